@@ -1,0 +1,108 @@
+#include "modules/dados/experimento.h"
+
+#include "platform/crt.h"
+
+#include <algorithm>
+
+int g_nDados = 12;
+double g_dProbCara[6] = {1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
+int g_bDadosCargados = 0;
+int g_nJugadasAuto = 1;
+int g_nJugadas = 0;
+JugadaDados g_Jugadas[MAX_JUGADAS];
+int g_nFrecSuma[6 * MAX_DADOS + 1];
+int g_nFrecMinimo[7];
+int g_nFrecMaximo[7];
+
+const char* const kTextoError3456 =
+    "ERROR 3456: El número máximo de jugadas a realizar es 50000. Si lo has alcanzado vuelve a la pantalla de "
+    "juego e inicia otro experimento cambiando al menos uno de los parámetros. Si no lo has alcanzado, este "
+    "mensaje te previene de que llegarás a 50000 jugadas realizando el número de jugadas actual";
+
+void IniciaEstadoDados()
+{
+    g_nDados = 12;
+    std::fill(std::begin(g_dProbCara), std::end(g_dProbCara), 1.0 / 6);
+    g_bDadosCargados = 0;
+    g_nJugadasAuto = 1;
+    g_nJugadas = 0;
+    BorraResultados();
+}
+
+void BorraResultados()
+{
+    std::fill(std::begin(g_Jugadas), std::end(g_Jugadas), JugadaDados{0, 0, 0});
+    std::fill(std::begin(g_nFrecSuma), std::end(g_nFrecSuma), 0);
+    std::fill(std::begin(g_nFrecMinimo), std::end(g_nFrecMinimo), 0);
+    std::fill(std::begin(g_nFrecMaximo), std::end(g_nFrecMaximo), 0);
+}
+
+int TiraDado(const double prob[5])
+{
+    const double u = crt::rand() * 1.0 / 32767.0;
+    // The thresholds are added from the left each time, as the faces are
+    // tried in order; a draw of 0 belongs to no face below 6.
+    double c = prob[0];
+    if (u > 0 && u <= c)
+        return 1;
+    for (int k = 2; k <= 5; ++k) {
+        const double anterior = c;
+        c = c + prob[k - 1];
+        if (anterior < u && u <= c)
+            return k;
+    }
+    return 6;
+}
+
+bool JuegaJugada(const std::function<void(int, int)>& muestraCara)
+{
+    if (g_nJugadas == 0)
+        BorraResultados();
+    if (g_nJugadas >= MAX_JUGADAS)
+        return false;
+    g_nJugadas += 1;
+    int suma = 0;
+    int menor = 6;
+    int mayor = 1;
+    for (int i = 1; i <= g_nDados; ++i) {
+        const int f = TiraDado(g_dProbCara);
+        if (muestraCara)
+            muestraCara(f, i);
+        suma += f;
+        menor = Minimo(menor, f);
+        mayor = Maximo(mayor, f);
+    }
+    g_Jugadas[g_nJugadas - 1] = {suma, mayor, menor};
+    g_nFrecSuma[suma] += 1;
+    g_nFrecMinimo[menor] += 1;
+    g_nFrecMaximo[mayor] += 1;
+    return true;
+}
+
+int PuntosGrafico(int variable) { return variable == 0 ? 6 * g_nDados : 6; }
+
+float FrecuenciaRelativa(int variable, int valor)
+{
+    if (g_nJugadas == 0)
+        return 0.0f;
+    const int* cuentas = variable == 0 ? g_nFrecSuma : (variable == 1 ? g_nFrecMinimo : g_nFrecMaximo);
+    return static_cast<float>(cuentas[valor]) / static_cast<float>(g_nJugadas);
+}
+
+std::string FilaFichero(int jugada)
+{
+    const JugadaDados& j = g_Jugadas[jugada - 1];
+    return crt::format("%i\t%i\t%i\t%i\n", jugada, j.nSuma, j.nMaximo, j.nMinimo);
+}
+
+std::string BloqueFinalFichero()
+{
+    std::string s = crt::format("\n\n\nLa muestra generada tiene un tamaño %i.\n", g_nJugadas);
+    s += crt::format("\nCorresponde a la tirada simultánea de %i dados.\n", g_nDados);
+    s += "\nProbabilidad asociada a cada una de las caras:\n\n";
+    for (int k = 1; k <= 5; ++k)
+        s += crt::format("Cara %i: %.4f\n", k, g_dProbCara[k - 1]);
+    s += crt::format("Cara 6: %.4f\n\n\n", g_dProbCara[5]);
+    s += "Programa DADOS.\nVexmoro.\n";
+    return s;
+}

@@ -1,0 +1,52 @@
+// The dice experiment: the module's state, the throw of one die and the
+// play of all the dice, the tallies and the rows of the data file. Plain
+// C++, no windows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+constexpr int MAX_JUGADAS = 50000;
+constexpr int MAX_DADOS = 12;
+
+struct JugadaDados {
+    int nSuma;
+    int nMaximo;
+    int nMinimo;
+};
+
+extern int g_nDados;
+extern double g_dProbCara[6];
+extern int g_bDadosCargados;
+extern int g_nJugadasAuto;
+extern int g_nJugadas;
+extern JugadaDados g_Jugadas[MAX_JUGADAS];
+extern int g_nFrecSuma[6 * MAX_DADOS + 1];  // index: the sum, 1..72
+extern int g_nFrecMinimo[7];                // index: the face, 1..6
+extern int g_nFrecMaximo[7];
+
+extern const char* const kTextoError3456;
+
+// Puts every variable back to its start value (a new program).
+void IniciaEstadoDados();
+// Clears the records and the three count tables.
+void BorraResultados();
+
+// One die from the probabilities of faces 1 to 5.
+int TiraDado(const double prob[5]);
+inline int Minimo(int a, int b) { return a < b ? a : b; }
+inline int Maximo(int a, int b) { return a > b ? a : b; }
+
+// One play of g_nDados dice. muestraCara(face, position), when given, shows
+// each face thrown. False, with nothing counted, at MAX_JUGADAS plays.
+bool JuegaJugada(const std::function<void(int cara, int posicion)>& muestraCara);
+
+// Relative frequency of value i of the variable (0 sum, 1 smallest face,
+// 2 largest face), in single precision; 0 with no plays.
+float FrecuenciaRelativa(int variable, int valor);
+// Points of the chart of a variable: 6 per die for the sum, 6 otherwise.
+int PuntosGrafico(int variable);
+
+// The data file: one row per play and the closing block.
+std::string FilaFichero(int jugada);
+std::string BloqueFinalFichero();

@@ -1,0 +1,42 @@
+// The application object and the services every program takes from it: the
+// framework's own message boxes, the help viewer, the quit message.
+#pragma once
+
+#include "platform/winapi.h"
+
+#include <string>
+
+class CDialog;
+class QApplication;
+
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Sets up Qt for the program and runs InitInstance.
+    int Run(int argc, char** argv);
+    virtual BOOL InitInstance() = 0;
+
+    CDialog* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+
+namespace plat {
+// Prepares a QApplication the way every program wants it: the program's
+// name from its file, Qt's Spanish translations, a decimal point in every
+// number, and the dialogs' font.
+void InitApplication(QApplication& app);
+// The program's file name without folder ("Dados").
+std::string ProgramName();
+// Path of the program's help file: its own path with ".HLP" added.
+std::string HelpFilePath();
+} // namespace plat
+
+// The framework's box: the program's name as caption.
+int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+// Ends the modal loop of the main dialog.
+void PostQuitMessage(int code);

@@ -1,0 +1,152 @@
+// Dialogs built from templates, with data exchange, a message map of control
+// notifications and the standard OK / Cancel handling: Enter presses the
+// default button (OK when there is none), Escape and the close box are
+// Cancel.
+#pragma once
+
+#include "platform/window.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+class QPainter;
+
+struct DialogTemplate {
+    int id = 0;
+    std::string caption;
+    int w = 0, h = 0; // dialog units
+    UINT style = 0;   // DS_SYSMENU, DS_MINIMIZEBOX
+    std::vector<ControlDef> controls;
+};
+
+// Dialog units to pixels.
+constexpr int DluToPixelsX(int x) { return x * 6 / 4; }
+constexpr int DluToPixelsY(int y) { return y * 13 / 8; }
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dlg, bool save) : m_pDlgWnd(dlg), m_bSaveAndValidate(save) {}
+    // Reports a field that cannot be read: shows the framework's box, puts
+    // the focus on the field and abandons the exchange.
+    [[noreturn]] void Fail(int id, const char* message);
+
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+};
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, float& value);
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+// Radio group opened by id: the index of the checked button, -1 for none.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+
+// Reading of fields, as the data exchange does it; exposed for the tests.
+bool ParseWholeNumber(const std::string& text, int& value);
+bool ParseRealNumber(const std::string& text, double& value);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DialogTemplate& tmpl, CDialog* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog modally and returns the code given to EndDialog.
+    int DoModal();
+    // Creates the dialog without a modal loop (the main window of a test).
+    bool Create();
+    void DestroyWindow();
+    void EndDialog(int result);
+    bool isOpen() const { return open_; }
+    int result() const { return result_; }
+
+    bool UpdateData(bool saveAndValidate = true);
+    CWnd* GetDlgItem(int id);
+    QWidget* controlWidget(int id) const;
+    const DialogTemplate& dialogTemplate() const { return tmpl_; }
+    // The dialog's owner: its parent dialog, else the application's main window.
+    QWidget* ownerWidget() const;
+
+    int MessageBox(const std::string& text, const std::string& caption = "", UINT type = MB_OK);
+    void WinHelp(unsigned long data, UINT command = HELP_CONTEXT);
+    bool IsIconic() const;
+
+    // Entries of the window's menu, offered on a right-click of the
+    // background and on the context-menu key; choosing one calls
+    // OnSysCommand with its command.
+    void AppendMenuSeparator();
+    void AppendMenuItem(UINT command, const std::string& text);
+    bool hasWindowMenu() const { return !menu_.empty(); }
+    void SetIcon(const QPixmap& icon);
+
+    // Sends the command of a control as a click would (tests, Enter).
+    void SendCommand(int id);
+    // Delivered by the Qt window; public so the window can reach them.
+    void dispatchChange(int id);
+    void dispatchScroll(int id);
+    void dispatchMousePress(UINT flags, CPoint point);
+    void dispatchPaint(QPainter& painter);
+    void dispatchContextMenu(const CPoint* at);
+
+protected:
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnDestroy() {}
+    virtual void OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
+    // Paints the dialog; the default paints nothing over the controls.
+    virtual void OnPaint(QPainter& /*painter*/) {}
+    virtual void OnSysCommand(UINT /*command*/) {}
+    virtual void OnHScroll(CSliderCtrl* /*slider*/) {}
+    virtual void OnVScroll(CSliderCtrl* /*slider*/) {}
+    // Colour of a control's background; nullptr keeps the framework's.
+    virtual const CBrush* OnCtlColor(CWnd* /*control*/) { return nullptr; }
+
+    // The message map: member handlers of control notifications by id.
+    template <class T>
+    void ON_BN_CLICKED(int id, void (T::*handler)())
+    {
+        clicks_[id] = [this, handler] { (static_cast<T*>(this)->*handler)(); };
+    }
+    template <class T>
+    void ON_EN_CHANGE(int id, void (T::*handler)())
+    {
+        changes_[id] = [this, handler] { (static_cast<T*>(this)->*handler)(); };
+    }
+
+    QDialog* dialogWidget() const;
+
+private:
+    friend class CDataExchange;
+    friend void DDX_Control(CDataExchange*, int, CWnd&);
+    bool build();
+    void applyControlColours();
+    void teardown();
+    struct Window;
+
+    const DialogTemplate& tmpl_;
+    CDialog* parent_;
+    std::unique_ptr<Window> window_;
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::unique_ptr<CWnd>> items_;
+    std::vector<CWnd*> bound_;
+    std::map<int, std::function<void()>> clicks_;
+    std::map<int, std::function<void()>> changes_;
+    std::vector<std::pair<UINT, std::string>> menu_;
+    bool exchanging_ = false;
+    bool open_ = false;
+    bool modal_ = false;
+    int result_ = 0;
+};
+
+namespace plat {
+// The main dialog: the first dialog still open, or nullptr.
+CDialog* MainDialog();
+} // namespace plat

@@ -1,0 +1,8 @@
+# The Qt layer in place of the desktop framework, and the help viewer.
+add_library(platform STATIC
+  hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp)
+target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets Qt6::Svg Qt6::Multimedia)
+target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+
+add_executable(Ayuda ayuda/main.cpp)
+target_link_libraries(Ayuda PRIVATE platform)

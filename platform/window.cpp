@@ -1,0 +1,258 @@
+#include "platform/window.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QSlider>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <map>
+
+// --- Bitmaps ---------------------------------------------------------------
+
+namespace {
+struct BitmapSource {
+    QString path;
+    int width = 0;
+    int height = 0;
+};
+
+std::map<int, BitmapSource>& bitmapSources()
+{
+    static std::map<int, BitmapSource> sources;
+    return sources;
+}
+
+// Pictures are drawn once per number and shared by every CBitmap.
+QHash<int, QPixmap>& renderedBitmaps()
+{
+    static QHash<int, QPixmap> cache;
+    return cache;
+}
+} // namespace
+
+void RegisterBitmap(int id, const char* resourcePath, int width, int height)
+{
+    bitmapSources()[id] = {QString::fromUtf8(resourcePath), width, height};
+    renderedBitmaps().remove(id);
+}
+
+QPixmap RenderBitmap(int id)
+{
+    auto& cache = renderedBitmaps();
+    if (auto it = cache.constFind(id); it != cache.constEnd())
+        return *it;
+    auto src = bitmapSources().find(id);
+    if (src == bitmapSources().end())
+        return {};
+    QSvgRenderer renderer(src->second.path);
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(src->second.width, src->second.height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, src->second.width, src->second.height));
+    painter.end();
+    cache.insert(id, pixmap);
+    return pixmap;
+}
+
+CBitmap::CBitmap() = default;
+
+CBitmap::~CBitmap() { DeleteObject(); }
+
+bool CBitmap::LoadBitmap(int id)
+{
+    DeleteObject();
+    QPixmap p = RenderBitmap(id);
+    if (p.isNull())
+        return false;
+    pixmap_ = new QPixmap(p);
+    id_ = id;
+    return true;
+}
+
+void CBitmap::DeleteObject()
+{
+    delete pixmap_;
+    pixmap_ = nullptr;
+    id_ = 0;
+}
+
+bool CBitmap::isLoaded() const { return pixmap_ != nullptr; }
+
+const QPixmap& CBitmap::pixmap() const
+{
+    static const QPixmap none;
+    return pixmap_ ? *pixmap_ : none;
+}
+
+// --- Windows ---------------------------------------------------------------
+
+void CWnd::Attach(QWidget* w, const ControlDef& def)
+{
+    widget_ = w;
+    id_ = def.id;
+}
+
+void CWnd::Detach()
+{
+    widget_ = nullptr;
+}
+
+void CWnd::EnableWindow(bool enable)
+{
+    if (widget_)
+        widget_->setEnabled(enable);
+}
+
+bool CWnd::IsWindowEnabled() const { return widget_ && widget_->isEnabled(); }
+
+void CWnd::ShowWindow(int cmd)
+{
+    if (widget_)
+        widget_->setVisible(cmd != SW_HIDE);
+}
+
+bool CWnd::IsWindowVisible() const { return widget_ && !widget_->isHidden(); }
+
+void CWnd::SetWindowText(const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (auto* e = qobject_cast<QLineEdit*>(widget_)) {
+        if (e->text() != t)
+            e->setText(t);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(widget_)) {
+        b->setText(t);
+    } else if (auto* g = qobject_cast<QGroupBox*>(widget_)) {
+        g->setTitle(t);
+    } else if (auto* l = qobject_cast<QLabel*>(widget_)) {
+        l->setText(t);
+    } else if (widget_) {
+        widget_->setWindowTitle(t);
+    }
+}
+
+std::string CWnd::GetWindowText() const
+{
+    if (auto* e = qobject_cast<QLineEdit*>(widget_))
+        return e->text().toStdString();
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_))
+        return b->text().toStdString();
+    if (auto* g = qobject_cast<QGroupBox*>(widget_))
+        return g->title().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(widget_))
+        return l->text().toStdString();
+    return widget_ ? widget_->windowTitle().toStdString() : std::string();
+}
+
+void CWnd::SetFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::UpdateWindow()
+{
+    if (widget_ && widget_->isVisible())
+        widget_->repaint();
+}
+
+void CWnd::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+// --- Controls --------------------------------------------------------------
+
+int CStatic::SetBitmap(const CBitmap& bmp)
+{
+    const int before = shown_;
+    shown_ = bmp.id();
+    if (auto* l = qobject_cast<QLabel*>(widget_)) {
+        l->setPixmap(bmp.pixmap());
+        if (!bmp.pixmap().isNull())
+            l->resize(bmp.pixmap().size());
+    }
+    return before;
+}
+
+int CButton::GetCheck() const
+{
+    auto* b = qobject_cast<QAbstractButton*>(widget_);
+    return b && b->isChecked() ? 1 : 0;
+}
+
+void CButton::SetCheck(int state)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_))
+        b->setChecked(state != 0);
+}
+
+namespace {
+QSlider* slider(QWidget* w) { return qobject_cast<QSlider*>(w); }
+} // namespace
+
+// The program's own settings never notify the dialog: only the student's
+// moves do, so every setter blocks the slider's signals.
+void CSliderCtrl::SetRange(int minimum, int maximum, bool redraw)
+{
+    if (auto* s = slider(widget_)) {
+        QSignalBlocker block(s);
+        s->setRange(minimum, maximum);
+        if (redraw)
+            s->update();
+    }
+}
+
+void CSliderCtrl::SetTicFreq(int freq)
+{
+    if (auto* s = slider(widget_))
+        s->setTickInterval(freq);
+}
+
+void CSliderCtrl::SetLineSize(int size)
+{
+    if (auto* s = slider(widget_))
+        s->setSingleStep(size);
+}
+
+void CSliderCtrl::SetPageSize(int size)
+{
+    if (auto* s = slider(widget_))
+        s->setPageStep(size);
+}
+
+void CSliderCtrl::SetPos(int pos)
+{
+    if (auto* s = slider(widget_)) {
+        QSignalBlocker block(s);
+        s->setValue(pos);
+    }
+}
+
+int CSliderCtrl::GetPos() const
+{
+    auto* s = slider(widget_);
+    return s ? s->value() : 0;
+}
+
+int CSliderCtrl::GetRangeMin() const
+{
+    auto* s = slider(widget_);
+    return s ? s->minimum() : 0;
+}
+
+int CSliderCtrl::GetRangeMax() const
+{
+    auto* s = slider(widget_);
+    return s ? s->maximum() : 0;
+}

@@ -1,0 +1,18 @@
+// The test program of every window test: a Qt application in the offscreen
+// platform, prepared as the programs prepare theirs.
+#include "platform/app.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    plat::InitApplication(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
