@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +41,33 @@ std::vector<CDialog*>& openDialogs()
 }
 
 struct ExchangeFailure {};
+
+// Shrinks the font of a text control until its text fits the control's
+// fixed rectangle, so that no text of a template is cut.
+void fitText(QWidget* w, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QFont font = w->font();
+    const int indicator = qobject_cast<QAbstractButton*>(w)
+        ? w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2
+        : 0;
+    for (int size = font.pixelSize(); size > 7; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics fm(font);
+        bool fits;
+        if (indicator) {
+            fits = fm.horizontalAdvance(text) + indicator <= w->width();
+        } else {
+            const QRect need = fm.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
+            fits = need.width() <= w->width() && need.height() <= w->height();
+        }
+        if (fits)
+            break;
+    }
+    if (font.pixelSize() != w->font().pixelSize())
+        w->setFont(font);
+}
 
 std::string trimmed(const std::string& text)
 {
@@ -212,8 +240,10 @@ void setEditText(CDataExchange* pDX, int id, const std::string& text)
 {
     if (auto* e = editOf(pDX, id)) {
         const QString t = QString::fromStdString(text);
-        if (e->text() != t)
+        if (e->text() != t) {
             e->setText(t);
+            e->setCursorPosition(0); // the start of a long number shows
+        }
     }
 }
 
@@ -460,6 +490,9 @@ bool CDialog::build()
             w->move(DluToPixelsX(def.x), DluToPixelsY(def.y));
         if (def.kind == ControlKind::Picture && w->size().isEmpty())
             w->resize(DluToPixelsX(def.w), DluToPixelsY(def.h));
+        if (def.kind == ControlKind::Text || def.kind == ControlKind::CheckBox
+            || (def.kind == ControlKind::Radio && !def.text.empty()))
+            fitText(w, text);
         if (def.style & WS_DISABLED)
             w->setEnabled(false);
         w->setProperty("ctrlId", def.id);

@@ -258,27 +258,42 @@ PANEL_Y = 287          # top of the lower wooden panel
 
 
 def wood_grain(rng, x0, y0, x1, y1, count, colour, opacity):
-    """Wavy grain lines running across a wooden surface."""
+    """Wavy grain lines running across a wooden surface, drawn as thin filled
+    ribbons (the renderer fills far faster than it strokes)."""
     out = []
     for _ in range(count):
         y = rng.uniform(y0, y1)
         amp = rng.uniform(0.6, 3.2)
         seg = rng.uniform(60, 140)
-        d = f"M{fmt(x0)},{fmt(y)}"
+        sw = rng.uniform(0.5, 1.6)
+        points = []  # (x, y, control x, control y) of each segment's end
         x = x0
         up = 1
+        start = y
         while x < x1:
             nx = min(x + seg, x1)
-            d += (f" Q{fmt((x + nx) / 2)},{fmt(y + up * amp)} "
-                  f"{fmt(nx)},{fmt(y)}")
+            points.append(((x + nx) / 2, y + up * amp, nx, y))
             y += rng.uniform(-1.2, 1.2)
             y = min(max(y, y0), y1)
             x = nx
             up = -up
-        sw = rng.uniform(0.5, 1.6)
+        d = f"M{fmt(x0)},{fmt(start)}"
+        for cx, cy, ex, ey in points:
+            d += f" Q{fmt(cx)},{fmt(cy)} {fmt(ex)},{fmt(ey)}"
+        # back along the same curve, sw lower
+        back = [(x0, start)] + [(ex, ey) for _, _, ex, ey in points]
+        for i in range(len(points) - 1, -1, -1):
+            cx, cy, _, _ = points[i]
+            bx, by = back[i]
+            d += f" {'L' if i == len(points) - 1 else ''}" if False else ""
+        d += f" L{fmt(back[-1][0])},{fmt(back[-1][1] + sw)}"
+        for i in range(len(points) - 1, -1, -1):
+            cx, cy, _, _ = points[i]
+            bx, by = back[i]
+            d += f" Q{fmt(cx)},{fmt(cy + sw)} {fmt(bx)},{fmt(by + sw)}"
+        d += " Z"
         op = opacity * rng.uniform(0.5, 1.0)
-        out.append(f'<path d="{d}" fill="none" stroke="{colour}" '
-                   f'stroke-width="{fmt(sw)}" stroke-opacity="{fmt(op)}"/>')
+        out.append(f'<path d="{d}" fill="{colour}" fill-opacity="{fmt(op)}"/>')
     return out
 
 
@@ -346,8 +361,17 @@ def background():
     rng = random.Random(7)
     lines = svg_open(W, H)
     lines.append("<defs>")
-    lines += linear("panel", 0, PANEL_Y, 0, H,
-                    [(0, "#c98a4b"), (0.5, "#b9773a"), (1, "#9c5f2a")])
+    # The panel's grain is mostly banding in its gradient: many stops cost
+    # nothing to draw, where every wavy grain line costs a millisecond.
+    band = random.Random(11)
+    stops = []
+    for i in range(41):
+        t = i / 40
+        base = (0xc9 - 0x2d * t, 0x8a - 0x2b * t, 0x4b - 0x21 * t)
+        k = band.uniform(-0.07, 0.07)
+        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
+            max(0, min(255, int(c * (1 + k)))) for c in base)))
+    lines += linear("panel", 0, PANEL_Y, 0, H, stops)
     lines += linear("rail", 0, 0, 0, PANEL_Y,
                     [(0, "#7a3a18"), (0.04, "#5a2810"), (0.9, "#5a2810"),
                      (0.96, "#7a3a18"), (1, "#3a1808")])
@@ -375,8 +399,7 @@ def background():
     # Wooden rail around the table and behind everything.
     lines.append(f'<rect x="0" y="0" width="{W}" height="{PANEL_Y}" '
                  f'fill="url(#rail)"/>')
-    lines += wood_grain(rng, 0, 2, W, PANEL_Y - 2, 40, "#2a0f03", 0.35)
-    # The felt itself, one flat colour.
+        # The felt itself, one flat colour.
     fw = FELT_X1 - FELT_X0
     fh = FELT_Y1 - FELT_Y0
     lines.append(f'<path d="{rounded_rect_path(FELT_X0 - 2, FELT_Y0 - 2, fw + 4, fh + 4, 16)}" '
@@ -407,8 +430,8 @@ def background():
     # Lower wooden panel.
     lines.append(f'<rect x="0" y="{PANEL_Y}" width="{W}" '
                  f'height="{H - PANEL_Y}" fill="url(#panel)"/>')
-    lines += wood_grain(rng, 0, PANEL_Y + 2, W, H - 1, 70, "#6b3510", 0.45)
-    lines += wood_grain(rng, 0, PANEL_Y + 2, W, H - 1, 25, "#f2c58e", 0.35)
+    lines += wood_grain(rng, 0, PANEL_Y + 2, W, H - 1, 9, "#6b3510", 0.45)
+    lines += wood_grain(rng, 0, PANEL_Y + 2, W, H - 1, 4, "#f2c58e", 0.35)
     # Bevel along the panel edges.
     lines.append(f'<rect x="0.5" y="{PANEL_Y + 0.5}" width="{W - 1}" '
                  f'height="{H - PANEL_Y - 1}" fill="none" stroke="#4a2206" '

@@ -1,6 +1,7 @@
 // The test program of every window test: a Qt application in the offscreen
 // platform, prepared as the programs prepare theirs.
 #include "platform/app.h"
+#include "tests/support/testkit.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     plat::InitApplication(app);
+    testkit::silenceBeeps();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -68,7 +68,12 @@ BeepLog::BeepLog()
     plat::hooks::setBeepRecorder([this](unsigned f, unsigned ms) { beeps.emplace_back(f, ms); });
 }
 
-BeepLog::~BeepLog() { plat::hooks::setBeepRecorder({}); }
+void silenceBeeps()
+{
+    plat::hooks::setBeepRecorder([](unsigned, unsigned) {});
+}
+
+BeepLog::~BeepLog() { silenceBeeps(); }
 
 HelpLog::HelpLog()
 {

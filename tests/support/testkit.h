@@ -50,6 +50,9 @@ private:
     std::vector<Ended> ended_;
 };
 
+// Tests never play sound: beeps are dropped unless a BeepLog records them.
+void silenceBeeps();
+
 struct BeepLog {
     BeepLog();
     ~BeepLog();

@@ -1,0 +1,305 @@
+#include "modules/common/flexgrid.h"
+
+#include "modules/common/graph.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr long kMaxRows = 100000; // including the title row
+constexpr long kMaxColumns = 256;
+
+const QColor kFixedBackground(0xe4, 0xe4, 0xe4);
+
+struct Title {
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+// "^ JUGADA  |^SUMA" -> titles "JUGADA" and "SUMA", both centred.
+std::vector<Title> parseHeader(const std::string& format)
+{
+    std::vector<Title> titles;
+    size_t pos = 0;
+    for (;;) {
+        const size_t bar = format.find('|', pos);
+        std::string part = format.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
+        Title t;
+        if (!part.empty() && (part[0] == '^' || part[0] == '<' || part[0] == '>')) {
+            t.align = part[0] == '^' ? Qt::AlignHCenter : part[0] == '<' ? Qt::AlignLeft : Qt::AlignRight;
+            part.erase(0, 1);
+        }
+        t.text = QString::fromStdString(part).trimmed();
+        titles.push_back(t);
+        if (bar == std::string::npos)
+            break;
+        pos = bar + 1;
+    }
+    return titles;
+}
+
+// Column 0 is drawn as a fixed cell, in the colour of the title row.
+class FixedColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() == 0)
+            painter->fillRect(option.rect, kFixedBackground);
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+struct CMSFlexGrid::Impl : QObject {
+    QPointer<QTableWidget> table;
+    long rows = 2;
+    long columns = 4;
+    long currentRow = 1;
+    long currentColumn = 0;
+    std::vector<Title> titles;
+    std::vector<int> widths; // relative widths of the columns, from colwidths
+
+    void build(QWidget* host, bool bold);
+    void applyTitles();
+    void fitColumns();
+    Qt::Alignment alignment(long column) const
+    {
+        return (size_t(column) < titles.size() ? titles[size_t(column)].align : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+
+    // The columns share the width of the visible area, also when the
+    // vertical scroll bar comes and goes.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (table && watched == table->viewport() && event->type() == QEvent::Resize)
+            fitColumns();
+        return false;
+    }
+};
+
+void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
+{
+    table = new QTableWidget(host);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    table->setFont(font);
+    table->horizontalHeader()->setFont(font);
+    table->setStyleSheet(QStringLiteral(
+        "QTableWidget { background: white; gridline-color: #b0b0b0; border: 1px solid #808080; }"
+        "QHeaderView::section { background: #e4e4e4; color: black; border: none;"
+        " border-right: 1px solid #b0b0b0; border-bottom: 1px solid #b0b0b0; padding: 1px 2px; }"));
+    table->setItemDelegate(new FixedColumnDelegate(table));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setCornerButtonEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->verticalHeader()->hide();
+    const int rowHeight = QFontMetrics(font).height() + 4;
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionsClickable(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setMinimumSectionSize(4);
+    table->viewport()->installEventFilter(this);
+
+    // A host bound before keeps the layout it was given then.
+    QLayout* layout = host->layout();
+    if (!layout)
+        layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table);
+
+    table->setColumnCount(int(columns));
+    table->setRowCount(int(rows - 1));
+    applyTitles();
+}
+
+void CMSFlexGrid::Impl::applyTitles()
+{
+    if (!table)
+        return;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem(size_t(c) < titles.size() ? titles[size_t(c)].text : QString());
+        item->setTextAlignment(alignment(c));
+        table->setHorizontalHeaderItem(c, item);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (QTableWidgetItem* cell = table->item(r, c))
+                cell->setTextAlignment(alignment(c));
+        }
+    }
+    fitColumns();
+}
+
+void CMSFlexGrid::Impl::fitColumns()
+{
+    if (!table || table->columnCount() == 0)
+        return;
+    const int n = table->columnCount();
+    int fallback = 1;
+    if (!widths.empty()) {
+        long sum = 0;
+        for (int w : widths)
+            sum += w;
+        fallback = int(sum / long(widths.size()));
+    }
+    long total = 0;
+    for (int c = 0; c < n; ++c)
+        total += size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
+    const int available = table->viewport()->width();
+    int used = 0;
+    for (int c = 0; c < n; ++c) {
+        const long w = size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
+        const int px = c == n - 1 ? available - used : int(available * w / total);
+        table->setColumnWidth(c, std::max(px, 4));
+        used += px;
+    }
+}
+
+// --- CMSFlexGrid -------------------------------------------------------------
+
+CMSFlexGrid::CMSFlexGrid() : d_(std::make_unique<Impl>()) {}
+
+CMSFlexGrid::~CMSFlexGrid()
+{
+    if (d_->table)
+        delete d_->table.data();
+}
+
+void CMSFlexGrid::Attach(QWidget* w, const ControlDef& def)
+{
+    if (w && w == widget_ && d_->table)
+        return;
+    if (d_->table)
+        delete d_->table.data();
+    CWnd::Attach(w, def);
+
+    bool found = false;
+    const long rows = std::atol(ControlSetting(def.init, "rows", &found).c_str());
+    d_->rows = found && rows >= 1 && rows <= kMaxRows ? rows : 2;
+    const long columns = std::atol(ControlSetting(def.init, "cols", &found).c_str());
+    d_->columns = found && columns >= 1 && columns <= kMaxColumns ? columns : 4;
+    d_->titles = parseHeader(ControlSetting(def.init, "header"));
+    d_->widths.clear();
+    const std::string widths = ControlSetting(def.init, "colwidths");
+    for (size_t pos = 0; pos < widths.size();) {
+        size_t comma = widths.find(',', pos);
+        if (comma == std::string::npos)
+            comma = widths.size();
+        const int px = std::atoi(widths.substr(pos, comma - pos).c_str());
+        d_->widths.push_back(std::max(px, 1));
+        pos = comma + 1;
+    }
+    d_->currentRow = 1;
+    d_->currentColumn = 0;
+    if (w)
+        d_->build(w, ControlSetting(def.init, "bold") == "1");
+}
+
+void CMSFlexGrid::Detach()
+{
+    if (d_->table)
+        d_->table->viewport()->removeEventFilter(d_.get());
+    d_->table = nullptr;
+    CWnd::Detach();
+}
+
+void CMSFlexGrid::SetRowCount(long rows)
+{
+    if (rows < 1 || rows > kMaxRows)
+        return;
+    d_->rows = rows;
+    if (d_->table)
+        d_->table->setRowCount(int(rows - 1));
+}
+
+void CMSFlexGrid::SetColumnCount(long columns)
+{
+    if (columns < 1 || columns > kMaxColumns)
+        return;
+    d_->columns = columns;
+    if (d_->table) {
+        d_->table->setColumnCount(int(columns));
+        d_->applyTitles();
+    }
+}
+
+void CMSFlexGrid::SetHeaderFormat(const std::string& format)
+{
+    d_->titles = parseHeader(format);
+    d_->applyTitles();
+}
+
+void CMSFlexGrid::SetCurrentRow(long row) { d_->currentRow = row; }
+
+void CMSFlexGrid::SetCurrentColumn(long column) { d_->currentColumn = column; }
+
+void CMSFlexGrid::SetCellText(const std::string& text)
+{
+    const long r = d_->currentRow;
+    const long c = d_->currentColumn;
+    if (r < 0 || r >= d_->rows || c < 0 || c >= d_->columns)
+        return;
+    const QString t = QString::fromStdString(text);
+    if (r == 0) {
+        if (d_->titles.size() <= size_t(c))
+            d_->titles.resize(size_t(c) + 1);
+        d_->titles[size_t(c)].text = t;
+        if (d_->table) {
+            if (QTableWidgetItem* item = d_->table->horizontalHeaderItem(int(c)))
+                item->setText(t);
+        }
+        return;
+    }
+    if (!d_->table)
+        return;
+    if (QTableWidgetItem* item = d_->table->item(int(r - 1), int(c))) {
+        item->setText(t);
+        return;
+    }
+    auto* item = new QTableWidgetItem(t);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(d_->alignment(c));
+    d_->table->setItem(int(r - 1), int(c), item);
+}
+
+int CMSFlexGrid::shownRows() const { return d_->table ? d_->table->rowCount() : 0; }
+
+int CMSFlexGrid::shownColumns() const { return d_->table ? d_->table->columnCount() : 0; }
+
+std::string CMSFlexGrid::cellText(int row, int column) const
+{
+    if (!d_->table || column < 0 || column >= d_->table->columnCount())
+        return {};
+    if (row == 0) {
+        const QTableWidgetItem* item = d_->table->horizontalHeaderItem(column);
+        return item ? item->text().toStdString() : std::string();
+    }
+    const QTableWidgetItem* item = d_->table->item(row - 1, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+std::vector<std::string> CMSFlexGrid::headerTitles() const
+{
+    std::vector<std::string> titles;
+    for (int c = 0; c < shownColumns(); ++c)
+        titles.push_back(cellText(0, c));
+    return titles;
+}
+
+QTableWidget* CMSFlexGrid::table() const { return d_->table; }

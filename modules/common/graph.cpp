@@ -1,0 +1,706 @@
+#include "modules/common/graph.h"
+
+#include "platform/crt.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QPointer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+std::string ControlSetting(const std::string& init, const std::string& key, bool* found)
+{
+    size_t pos = 0;
+    while (pos <= init.size()) {
+        size_t end = init.find('\n', pos);
+        if (end == std::string::npos)
+            end = init.size();
+        std::string line = init.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 && line[key.size()] == '=') {
+            if (found)
+                *found = true;
+            return line.substr(key.size() + 1);
+        }
+        pos = end + 1;
+    }
+    if (found)
+        *found = false;
+    return {};
+}
+
+namespace {
+
+constexpr int kMaxPoints = 6000;
+constexpr int kMaxSets = 100;
+
+constexpr int kEmptyChart = 3;
+constexpr int kBars = 4;
+constexpr int kCurves = 6;
+constexpr int kDiffusion = 9;
+
+std::function<void(int, const std::string&)>& recorder()
+{
+    static std::function<void(int, const std::string&)> r;
+    return r;
+}
+
+// Everything a DrawRequest puts on screen. Two equal pictures draw the same.
+struct Picture {
+    int kind = kBars;
+    std::string title;
+    std::string pointCaption;
+    std::string valueCaption;
+    bool manualScale = false;
+    float scaleMin = 0;
+    float scaleMax = 0;
+    int labelStep = 0;
+    int tickStep = 0;
+    std::vector<std::vector<float>> values; // one row of pointCount per set
+    std::vector<std::string> labels;        // per point; empty shows its number
+    int pointCount() const { return values.empty() ? 0 : int(values.front().size()); }
+    bool operator==(const Picture&) const = default;
+};
+
+// A round step that divides span into about `intervals` parts: 1, 2, 2.5 or
+// 5 times a power of ten.
+double niceStep(double span, int intervals)
+{
+    const double raw = span / intervals;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / magnitude;
+    const double nice = f <= 1 ? 1 : f <= 2 ? 2 : f <= 2.5 ? 2.5 : f <= 5 ? 5 : 10;
+    return nice * magnitude;
+}
+
+// Decimals needed to write multiples of step exactly.
+int decimalsOf(double step)
+{
+    for (int d = 0; d < 8; ++d) {
+        const double v = step * std::pow(10.0, d);
+        if (std::fabs(v - std::round(v)) < 1e-6 * std::max(1.0, v))
+            return d;
+    }
+    return 8;
+}
+
+struct ValueScale {
+    double lo = 0;
+    double hi = 1;
+    double step = 0.2;
+};
+
+ValueScale valueScale(const Picture& p, int intervals)
+{
+    ValueScale s;
+    if (p.manualScale) {
+        s.lo = p.scaleMin;
+        s.hi = p.scaleMax;
+        s.step = niceStep(s.hi - s.lo, intervals);
+        return s;
+    }
+    double lo = 0;
+    double hi = 0;
+    for (const auto& row : p.values) {
+        for (float v : row) {
+            lo = std::min(lo, double(v));
+            hi = std::max(hi, double(v));
+        }
+    }
+    if (hi - lo <= 0)
+        hi = lo + 1;
+    s.step = niceStep(hi - lo, intervals);
+    s.lo = std::floor(lo / s.step + 1e-9) * s.step;
+    s.hi = std::ceil(hi / s.step - 1e-9) * s.step;
+    return s;
+}
+
+QFont chartFont(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+const QColor kSetColours[] = {QColor(0x2f, 0x6d, 0xb5), QColor(0xd0, 0x4a, 0x2c), QColor(0x3a, 0x9a, 0x4a),
+                              QColor(0x8e, 0x5c, 0xb0), QColor(0xc8, 0x9a, 0x1e), QColor(0x4a, 0x9d, 0xb3)};
+
+QPen axisPen()
+{
+    QPen pen(QColor(0x70, 0x70, 0x70));
+    pen.setWidth(1);
+    return pen;
+}
+
+QColor setColour(int set) { return kSetColours[set % std::size(kSetColours)]; }
+
+// The points of a curve, handed over at once (adding them one by one costs
+// time that grows with the square of the count). The inner points of a
+// straight run are left out: the line is the same, and a dashed reference
+// line of thousands of points would otherwise take long to stroke.
+QList<QPointF> linePoints(const std::vector<float>& values)
+{
+    QList<QPointF> points;
+    points.reserve(qsizetype(values.size()));
+    const size_t n = values.size();
+    for (size_t i = 0; i < n; ++i) {
+        const bool straight = i > 0 && i + 1 < n && values[i] - values[i - 1] == values[i + 1] - values[i];
+        if (!straight)
+            points.append(QPointF(qreal(i), values[i]));
+    }
+    return points;
+}
+
+// The chart shows its texts as rich text: the program's texts are shown as
+// written, "<" and "&" included.
+QString chartText(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// Zero-width spaces: the point axis needs a distinct text for every mark,
+// also for marks that show no text.
+const QChar kZeroWidthSpace(0x200B);
+
+} // namespace
+
+struct CGraph::Impl {
+    // What the program has written.
+    Picture written;
+    int setCount = 1;
+    int pointCount = 0;
+    int currentSet = 1;
+    int currentPoint = 1;
+    std::vector<std::vector<float>> values;       // [set][point], grown as written
+    std::vector<std::vector<std::string>> labels; // [set][point]
+
+    // What is drawn.
+    QPointer<QChartView> view;
+    QChart* chart = nullptr;
+    QCategoryAxis* axisX = nullptr;
+    QValueAxis* axisY = nullptr;
+    bool drawnOnce = false;
+    Picture drawn;
+    ValueScale drawnScale;
+    std::vector<std::pair<int, std::string>> shownLabels;
+    int shownTickStep = 0;
+    qreal labelledWidth = -1; // plot width the point axis was laid out for
+    int rebuilds = 0;
+
+    void reset(const std::string& init);
+    // Lets go of the chart view, destroying it or leaving it to its host.
+    void release(bool destroy);
+    void clearData();
+    Picture picture() const;
+    void build(QWidget* host);
+    void redraw();
+    void layoutPointAxis();
+};
+
+void CGraph::Impl::reset(const std::string& init)
+{
+    written = Picture{};
+    bool found = false;
+    const std::string kind = ControlSetting(init, "kind", &found);
+    if (found) {
+        const int k = std::atoi(kind.c_str());
+        if (k == kEmptyChart || k == kBars || k == kCurves || k == kDiffusion)
+            written.kind = k;
+    }
+    written.title = ControlSetting(init, "title");
+    written.pointCaption = ControlSetting(init, "pointcaption");
+    written.valueCaption = ControlSetting(init, "valuecaption");
+    currentSet = 1;
+    currentPoint = 1;
+    clearData();
+}
+
+void CGraph::Impl::release(bool destroy)
+{
+    if (view) {
+        QObject::disconnect(chart, nullptr, view, nullptr);
+        if (destroy)
+            delete view.data();
+    }
+    view = nullptr;
+    chart = nullptr;
+    axisX = nullptr;
+    axisY = nullptr;
+    drawnOnce = false;
+}
+
+void CGraph::Impl::clearData()
+{
+    setCount = 1;
+    pointCount = 0;
+    values.clear();
+    labels.clear();
+}
+
+Picture CGraph::Impl::picture() const
+{
+    Picture p = written;
+    p.values.assign(size_t(setCount), std::vector<float>(size_t(pointCount), 0.0f));
+    p.labels.assign(size_t(pointCount), std::string());
+    for (size_t s = 0; s < p.values.size() && s < values.size(); ++s) {
+        const size_t n = std::min(values[s].size(), size_t(pointCount));
+        for (size_t i = 0; i < n; ++i)
+            p.values[s][i] = std::isfinite(values[s][i]) ? values[s][i] : 0.0f;
+    }
+    // The point axis is shared: a point shows the label of the first set
+    // that gave it one.
+    for (size_t s = labels.size(); s-- > 0;) {
+        if (s >= size_t(setCount))
+            continue;
+        const size_t n = std::min(labels[s].size(), size_t(pointCount));
+        for (size_t i = 0; i < n; ++i) {
+            if (!labels[s][i].empty())
+                p.labels[i] = labels[s][i];
+        }
+    }
+    if (p.manualScale && !(p.scaleMax > p.scaleMin && std::isfinite(p.scaleMin) && std::isfinite(p.scaleMax)))
+        p.manualScale = false;
+    return p;
+}
+
+void CGraph::Impl::build(QWidget* host)
+{
+    chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(3, 4, 8, 1));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setDropShadowEnabled(false);
+    chart->setTitleFont(chartFont(11, true));
+    chart->setTitleBrush(QColor(0x20, 0x20, 0x20));
+
+    axisY = new QValueAxis;
+    axisY->setLabelsFont(chartFont(9));
+    axisY->setTitleFont(chartFont(9));
+    axisY->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
+    axisY->setLinePen(axisPen());
+    axisY->setLabelsColor(QColor(0x30, 0x30, 0x30));
+    axisY->setTruncateLabels(false);
+    axisY->setTickType(QValueAxis::TicksDynamic);
+
+    axisX = new QCategoryAxis;
+    axisX->setLabelsFont(chartFont(9));
+    axisX->setTitleFont(chartFont(9));
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setGridLineVisible(false);
+    axisX->setLinePen(axisPen());
+    axisX->setLabelsColor(QColor(0x30, 0x30, 0x30));
+    axisX->setTruncateLabels(false);
+
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    view = new QChartView(chart, host);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::white);
+    view->setAutoFillBackground(true);
+    view->setAttribute(Qt::WA_OpaquePaintEvent);
+    view->viewport()->setAutoFillBackground(true);
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Base, Qt::white);
+    view->setPalette(pal);
+    view->setFocusPolicy(Qt::NoFocus);
+
+    // A host bound before keeps the layout it was given then.
+    QLayout* layout = host->layout();
+    if (!layout)
+        layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+
+    // The labels of the point axis depend on its length in pixels.
+    QObject::connect(chart, &QChart::plotAreaChanged, view, [this](const QRectF& area) {
+        if (drawnOnce && std::fabs(area.width() - labelledWidth) > 0.5)
+            layoutPointAxis();
+    });
+}
+
+void CGraph::Impl::redraw()
+{
+    if (!view)
+        return;
+    Picture p = picture();
+    if (drawnOnce && p == drawn)
+        return;
+    drawn = std::move(p);
+    drawnOnce = true;
+    ++rebuilds;
+
+    const QSize size = view->parentWidget() ? view->parentWidget()->size() : view->size();
+    view->resize(size);
+    chart->resize(size);
+
+    chart->removeAllSeries();
+    chart->setTitle(chartText(drawn.title));
+
+    const int n = drawn.pointCount();
+    const bool bars = drawn.kind == kBars || drawn.kind == kEmptyChart;
+
+    axisY->setTitleText(chartText(drawn.valueCaption));
+    const int intervals = std::clamp(int(size.height() * 0.7 / 28), 2, 10);
+    drawnScale = valueScale(drawn, intervals);
+    axisY->setRange(drawnScale.lo, drawnScale.hi);
+    axisY->setTickAnchor(std::ceil(drawnScale.lo / drawnScale.step - 1e-9) * drawnScale.step);
+    axisY->setTickInterval(drawnScale.step);
+    axisY->setLabelFormat(QStringLiteral("%.%1f").arg(decimalsOf(drawnScale.step)));
+
+    axisX->setTitleText(chartText(drawn.pointCaption));
+    if (bars || n <= 1)
+        axisX->setRange(-0.5, std::max(n, 1) - 0.5);
+    else
+        axisX->setRange(0, n - 1);
+
+    if (drawn.kind == kBars && n > 0) {
+        auto* series = new QBarSeries;
+        series->setBarWidth(0.8);
+        for (size_t s = 0; s < drawn.values.size(); ++s) {
+            auto* set = new QBarSet(QString());
+            const QColor colour = setColour(int(s));
+            set->setColor(colour);
+            // Wide enough bars get a fine darker edge; thin ones their colour only.
+            QPen edge(colour.darker(115), 0.8);
+            edge.setCosmetic(true);
+            set->setPen(n > 150 ? QPen(Qt::NoPen) : edge);
+            set->append(QList<qreal>(drawn.values[s].begin(), drawn.values[s].end()));
+            series->append(set);
+        }
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    } else if ((drawn.kind == kCurves || drawn.kind == kDiffusion) && n > 0) {
+        for (size_t s = 0; s < drawn.values.size(); ++s) {
+            auto* series = new QLineSeries;
+            QPen pen(setColour(int(s)));
+            pen.setWidthF(1.6);
+            if (drawn.kind == kDiffusion && s == 1) {
+                // A one-pixel dashed line: wider dashes take long to stroke
+                // along thousands of points.
+                pen = QPen(QColor(0xc0, 0x20, 0x20), 1, Qt::CustomDashLine);
+                pen.setCosmetic(true);
+                pen.setDashPattern({6, 3});
+            }
+            series->setPen(pen);
+            series->setPointsVisible(n == 1); // a lone point has no line to show
+            chart->addSeries(series);
+            series->attachAxis(axisX);
+            series->attachAxis(axisY);
+            series->replace(linePoints(drawn.values[s]));
+        }
+    }
+
+    // Lay the chart out now, so that the point axis knows its length.
+    chart->layout()->invalidate();
+    chart->layout()->activate();
+    layoutPointAxis();
+}
+
+// Places the labels at 1, 1 + step, 1 + 2 step ... with the smallest
+// multiple of the written step (or, without one, the smallest of 1, 2, 5,
+// 10, 20 ...) whose labels do not run into each other, and the ticks every
+// TickStep points unless they would merge into a band.
+void CGraph::Impl::layoutPointAxis()
+{
+    if (!axisX)
+        return;
+    for (const QString& label : axisX->categoriesLabels())
+        axisX->remove(label);
+    shownLabels.clear();
+    shownTickStep = 0;
+    labelledWidth = chart->plotArea().width();
+
+    const int n = drawn.pointCount();
+    const qreal span = axisX->max() - axisX->min();
+    axisX->setStartValue(axisX->min() - 1e-3);
+    if (n == 0 || labelledWidth <= 0) {
+        // An axis without marks draws no line either: give it one blank mark.
+        axisX->append(kZeroWidthSpace, axisX->max());
+        return;
+    }
+    const qreal perPoint = labelledWidth / span;
+
+    // Texts and widths are worked out only for the points that are tried.
+    const QFontMetricsF metrics(axisX->labelsFont());
+    std::vector<QString> texts(static_cast<size_t>(n));
+    std::vector<qreal> widths(static_cast<size_t>(n), -1);
+    auto text = [&](int i) -> const QString& {
+        QString& t = texts[size_t(i)];
+        if (t.isEmpty()) {
+            const std::string& label = drawn.labels[size_t(i)];
+            t = label.empty() ? QString::number(i + 1) : QString::fromStdString(label);
+        }
+        return t;
+    };
+    auto width = [&](int i) {
+        qreal& w = widths[size_t(i)];
+        if (w < 0)
+            w = metrics.horizontalAdvance(text(i));
+        return w;
+    };
+    constexpr qreal gap = 6;
+    auto fits = [&](int step) {
+        for (int i = 0; i + step < n; i += step) {
+            if ((width(i) + width(i + step)) / 2 + gap > step * perPoint)
+                return false;
+        }
+        return true;
+    };
+    int labelStep = 1;
+    if (drawn.labelStep >= 1) {
+        labelStep = drawn.labelStep;
+        while (labelStep < n && !fits(labelStep))
+            labelStep += drawn.labelStep;
+    } else {
+        static const int mantissas[] = {1, 2, 5};
+        for (int magnitude = 1, k = 0; magnitude * mantissas[k] < n && !fits(magnitude * mantissas[k]);) {
+            if (++k == 3) {
+                k = 0;
+                magnitude *= 10;
+            }
+            labelStep = magnitude * mantissas[k];
+        }
+    }
+    const int base = drawn.tickStep >= 1 ? drawn.tickStep : labelStep;
+    int tickStep = base;
+    while (tickStep < n && tickStep * perPoint < 3)
+        tickStep += base;
+    shownTickStep = tickStep;
+
+    // A label whose half reaches past the chart's edge is left out.
+    const QRectF plot = chart->plotArea();
+    auto inside = [&](int i) {
+        const qreal x = plot.left() + (i - axisX->min()) * perPoint;
+        return x - width(i) / 2 >= 0 && x + width(i) / 2 <= chart->size().width();
+    };
+
+    std::set<QString> used;
+    QString blank;
+    for (int i = 0; i < n; ++i) {
+        const bool labelled = i % labelStep == 0 && inside(i);
+        if (!labelled && i % tickStep != 0)
+            continue;
+        QString mark = labelled ? text(i).toHtmlEscaped() : QString();
+        if (!labelled) {
+            blank += kZeroWidthSpace;
+            mark = blank;
+        }
+        while (used.count(mark))
+            mark += kZeroWidthSpace;
+        used.insert(mark);
+        axisX->append(mark, i);
+        if (labelled)
+            shownLabels.emplace_back(i + 1, text(i).toStdString());
+    }
+}
+
+// --- CGraph ------------------------------------------------------------------
+
+CGraph::CGraph() : d_(std::make_unique<Impl>()) {}
+
+CGraph::~CGraph() { d_->release(true); }
+
+void CGraph::setRecorder(std::function<void(int, const std::string&)> r) { recorder() = std::move(r); }
+
+void CGraph::record(const char* name, const std::string& value) const
+{
+    if (recorder())
+        recorder()(id_, std::string(name) + "=" + value);
+}
+
+void CGraph::Attach(QWidget* w, const ControlDef& def)
+{
+    if (w && w == widget_ && d_->view)
+        return;
+    d_->release(true);
+    CWnd::Attach(w, def);
+    d_->reset(def.init);
+    if (!w)
+        return;
+    d_->build(w);
+    d_->redraw();
+}
+
+void CGraph::Detach()
+{
+    d_->release(false);
+    CWnd::Detach();
+}
+
+void CGraph::SetClearRequest(long request)
+{
+    record("ClearRequest", std::to_string(request));
+    if (request == 1 || request == 4 || request == 9)
+        d_->clearData();
+}
+
+void CGraph::SetChartTitle(const std::string& title)
+{
+    record("ChartTitle", title);
+    d_->written.title = title;
+}
+
+void CGraph::SetPointAxisCaption(const std::string& caption)
+{
+    record("PointAxisCaption", caption);
+    d_->written.pointCaption = caption;
+}
+
+void CGraph::SetScaleMode(long mode)
+{
+    record("ScaleMode", std::to_string(mode));
+    if (mode == 1 || mode == 2)
+        d_->written.manualScale = mode == 2;
+}
+
+void CGraph::SetScaleMinimum(float minimum)
+{
+    record("ScaleMinimum", crt::format("%.9g", double(minimum)));
+    d_->written.scaleMin = minimum;
+}
+
+void CGraph::SetScaleMaximum(float maximum)
+{
+    record("ScaleMaximum", crt::format("%.9g", double(maximum)));
+    d_->written.scaleMax = maximum;
+}
+
+void CGraph::SetSetCount(short count)
+{
+    record("SetCount", std::to_string(count));
+    if (count < 0 || count > kMaxSets)
+        return;
+    d_->setCount = count;
+    if (d_->values.size() > size_t(count))
+        d_->values.resize(size_t(count));
+    if (d_->labels.size() > size_t(count))
+        d_->labels.resize(size_t(count));
+}
+
+void CGraph::SetCurrentSet(short set)
+{
+    record("CurrentSet", std::to_string(set));
+    d_->currentSet = set;
+}
+
+void CGraph::SetCurrentPoint(short point)
+{
+    record("CurrentPoint", std::to_string(point));
+    d_->currentPoint = point;
+}
+
+void CGraph::SetPointCount(short count)
+{
+    record("PointCount", std::to_string(count));
+    if (count < 0 || count > kMaxPoints)
+        return;
+    d_->pointCount = count;
+    for (auto& row : d_->values) {
+        if (row.size() > size_t(count))
+            row.resize(size_t(count));
+    }
+    for (auto& row : d_->labels) {
+        if (row.size() > size_t(count))
+            row.resize(size_t(count));
+    }
+}
+
+void CGraph::SetLabelStep(short step)
+{
+    record("LabelStep", std::to_string(step));
+    d_->written.labelStep = std::max<int>(step, 0);
+}
+
+void CGraph::SetTickStep(short step)
+{
+    record("TickStep", std::to_string(step));
+    d_->written.tickStep = std::max<int>(step, 0);
+}
+
+void CGraph::SetChartKind(long kind)
+{
+    record("ChartKind", std::to_string(kind));
+    if (kind == kEmptyChart || kind == kBars || kind == kCurves || kind == kDiffusion)
+        d_->written.kind = int(kind);
+}
+
+namespace {
+// The cell of rows[set][point] addressed by 1-based numbers, grown on
+// demand; nullptr when out of range.
+template <class T>
+T* cell(std::vector<std::vector<T>>& rows, int set, int point)
+{
+    if (set < 1 || set > kMaxSets || point < 1 || point > kMaxPoints)
+        return nullptr;
+    if (rows.size() < size_t(set))
+        rows.resize(size_t(set));
+    auto& row = rows[size_t(set - 1)];
+    if (row.size() < size_t(point))
+        row.resize(size_t(point));
+    return &row[size_t(point - 1)];
+}
+} // namespace
+
+void CGraph::SetPointValue(float value)
+{
+    record("PointValue", crt::format("%.9g", double(value)));
+    if (float* v = cell(d_->values, d_->currentSet, d_->currentPoint))
+        *v = value;
+}
+
+void CGraph::SetPointLabel(const std::string& label)
+{
+    record("PointLabel", label);
+    if (std::string* l = cell(d_->labels, d_->currentSet, d_->currentPoint))
+        *l = label;
+}
+
+void CGraph::SetDrawRequest(long request)
+{
+    record("DrawRequest", std::to_string(request));
+    if (request == 2)
+        d_->redraw();
+}
+
+int CGraph::drawnKind() const { return d_->drawnOnce ? d_->drawn.kind : 0; }
+
+int CGraph::drawnSetCount() const { return d_->drawnOnce ? int(d_->drawn.values.size()) : 0; }
+
+int CGraph::drawnPointCount() const { return d_->drawnOnce ? d_->drawn.pointCount() : 0; }
+
+std::vector<float> CGraph::drawnValues(int set) const
+{
+    if (!d_->drawnOnce || set < 1 || size_t(set) > d_->drawn.values.size())
+        return {};
+    return d_->drawn.values[size_t(set - 1)];
+}
+
+std::vector<std::pair<int, std::string>> CGraph::drawnLabels() const { return d_->shownLabels; }
+
+std::string CGraph::drawnTitle() const { return d_->drawnOnce ? d_->drawn.title : std::string(); }
+
+int CGraph::drawnTickStep() const { return d_->shownTickStep; }
+
+std::pair<double, double> CGraph::drawnValueRange() const { return {d_->drawnScale.lo, d_->drawnScale.hi}; }
+
+int CGraph::rebuildCount() const { return d_->rebuilds; }
+
+QChartView* CGraph::view() const { return d_->view; }

@@ -1,0 +1,584 @@
+// The dialogs of the dice program — the count of an automatic run, the face
+// probabilities and the table of plays with its data file — driven through
+// the modal seam with clicks and typing, in a temporary current folder.
+#include "modules/dados/experimento.h"
+#include "modules/dados/pautomatico.h"
+#include "modules/dados/pdados.h"
+#include "modules/dados/popciones.h"
+#include "modules/dados/ptabladatos.h"
+#include "tests/support/testkit.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace testkit;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTextoError1201 = "ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre 1 y "
+                                    "el número total de jugadas realizadas hasta el momento.";
+const char* const kTextoError34 =
+    "ERROR 34: Los datos no se han podido guardar correctamente. Lo más probable es que te hayas equivocado al "
+    "escribir el nombre del fichero, o que no haya espacio suficiente en tu disco duro.";
+const char* const kPrefijoExito = "Los datos se han guardado correctamente en el fichero ";
+
+// Every test runs in a folder of its own with the module state at its start.
+class Dialogos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IniciaEstadoDados();
+        previa_ = fs::current_path();
+        char plantilla[] = "/tmp/dialogos_dados_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        fs::current_path(carpeta_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previa_);
+        fs::remove_all(carpeta_);
+    }
+    // Runs dlg modally; accion acts on it while it is on screen.
+    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
+    {
+        ModalScript guion;
+        guion.then(std::move(accion));
+        return dlg.DoModal();
+    }
+    static std::vector<std::string> ficheros()
+    {
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(fs::current_path()))
+            nombres.push_back(e.path().filename().string());
+        return nombres;
+    }
+    static std::string leeFichero(const std::string& nombre)
+    {
+        std::ifstream f(nombre, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+    BoxScript cajas;
+    fs::path previa_, carpeta_;
+};
+
+// --- Count of plays --------------------------------------------------------
+
+TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
+{
+    struct Caso {
+        const char* escrito;
+        bool aceptado;
+        const char* texto; // of the box shown, "" for none
+        const char* titulo;
+    } casos[] = {
+        {"10", true, "", ""},
+        {"11", false, kTextoError3456, "ERROR 3456"},
+        {"0", false, kTextoError3456, "ERROR 3456"},
+        {"", false, "Introduzca un número entero.", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        IniciaEstadoDados();
+        g_nJugadas = 49990;
+        g_nJugadasAuto = 7;
+        cajas.clear();
+        CPAutomatico dlg;
+        bool abierto = false;
+        std::string mostrado;
+        const int r = corre(dlg, [&](CDialog& d) {
+            mostrado = textOf(d, 1032);
+            typeInto(d, 1032, c.escrito);
+            click(d, IDOK);
+            abierto = d.isOpen();
+        });
+        EXPECT_EQ(mostrado, "7");
+        EXPECT_EQ(abierto, !c.aceptado);
+        EXPECT_EQ(r, c.aceptado ? IDOK : IDCANCEL);
+        EXPECT_EQ(g_nJugadasAuto, c.aceptado ? 10 : 7);
+        if (*c.texto) {
+            ASSERT_EQ(cajas.shown().size(), 1u);
+            EXPECT_EQ(cajas.shown()[0].text, c.texto);
+            if (*c.titulo) {
+                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+                EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+            }
+        } else {
+            EXPECT_TRUE(cajas.shown().empty());
+        }
+    }
+}
+
+TEST_F(Dialogos, CancellingTheCountStoresNothing)
+{
+    CPAutomatico dlg;
+    const int r = corre(dlg, [](CDialog& d) {
+        typeInto(d, 1032, "500");
+        click(d, IDCANCEL);
+    });
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_EQ(g_nJugadasAuto, 1);
+}
+
+// --- Face probabilities ----------------------------------------------------
+
+const int kCaras[6] = {1032, 1033, 1034, 1035, 1036, 1037};
+
+TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
+{
+    CPOpciones dlg;
+    bool abierto = false;
+    std::array<bool, 2> habilitadas{};
+    std::string campo;
+    corre(dlg, [&](CDialog& d) {
+        habilitadas[0] = enabled(d, 1033);
+        click(d, 1047); // clears the box
+        habilitadas[1] = enabled(d, 1033);
+        campo = textOf(d, 1032);
+        click(d, IDOK);
+        abierto = d.isOpen();
+    });
+    EXPECT_FALSE(habilitadas[0]);
+    EXPECT_TRUE(habilitadas[1]);
+    EXPECT_EQ(campo, "0.166666666666667");
+    EXPECT_EQ(g_bDadosCargados, 1);
+    EXPECT_TRUE(abierto);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1003");
+    EXPECT_EQ(cajas.shown()[0].text, "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras "
+                                     "totaliza 1 . Recuerda que debe valer 1.");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+}
+
+TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
+{
+    struct Caso {
+        std::array<const char*, 6> valores;
+        const char* titulo; // "" when accepted
+        const char* texto;
+    } casos[] = {
+        {{"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"}, "", ""},
+        {{"0.25", "0.25", "0.125", "0.125", "0.125", "0.125"}, "", ""},
+        {{"0", "0", "0", "1", "0", "0"}, "", ""},
+        {{"0.5", "0.1", "0.1", "0.1", "0.1", "0.1"}, "ERROR 1003",
+            "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras totaliza 1 . Recuerda "
+            "que debe valer 1."},
+        {{"0.5", "0.5", "0.5", "0", "0", "0"}, "ERROR 1003",
+            "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras totaliza 1.5 . Recuerda "
+            "que debe valer 1."},
+        {{"0.2", "0.2", "-0.1", "0.2", "1.5", "0"}, "ERROR 23",
+            "ERROR 23: El valor de la probabilidad que has asignado a la cara 3 no es correcto"},
+        {{"0", "0", "0", "0", "0", "1.01"}, "ERROR 26",
+            "ERROR 26: El valor de la probabilidad que has asignado a la cara 6 no es correcto"},
+        {{"0.5", "0.5", "0", "0", "0", "media"}, "", "Introduzca un número."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.valores[0]) + " " + c.valores[2] + " " + c.valores[5]);
+        IniciaEstadoDados();
+        g_bDadosCargados = 1;
+        cajas.clear();
+        CPOpciones dlg;
+        bool abierto = false;
+        corre(dlg, [&](CDialog& d) {
+            for (int k = 0; k < 6; ++k)
+                typeInto(d, kCaras[k], c.valores[k]);
+            click(d, IDOK);
+            abierto = d.isOpen();
+        });
+        const bool aceptado = !*c.titulo && !*c.texto;
+        EXPECT_EQ(abierto, !aceptado);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(g_dProbCara[k], aceptado ? std::atof(c.valores[k]) : 1.0 / 6) << "face " << k + 1;
+        if (aceptado) {
+            EXPECT_TRUE(cajas.shown().empty());
+        } else {
+            ASSERT_EQ(cajas.shown().size(), 1u);
+            EXPECT_EQ(cajas.shown()[0].text, c.texto);
+            if (*c.titulo) {
+                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+            }
+        }
+    }
+}
+
+TEST_F(Dialogos, TickingTheBoxThenCancellingLeavesBalancedDiceAndThePlays)
+{
+    BeepLog pitidos;
+    HelpLog ayuda;
+    CPDados principal;
+    principal.Create();
+    g_bDadosCargados = 1;
+    for (int k = 0; k < 6; ++k)
+        g_dProbCara[k] = k == 0 ? 1.0 : 0.0;
+    for (int k = 0; k < 5; ++k)
+        principal.OnManual();
+    ModalScript guion;
+    std::string antes, despues;
+    bool habilitada = true;
+    guion.then([&](CDialog& d) {
+        antes = textOf(d, 1032);
+        click(d, 1047);
+        despues = textOf(d, 1037);
+        habilitada = enabled(d, 1037);
+        click(d, IDCANCEL);
+    });
+    principal.OnOpciones();
+    EXPECT_EQ(antes, "1");
+    EXPECT_EQ(despues, "0.166666666666667");
+    EXPECT_FALSE(habilitada);
+    for (double p : g_dProbCara)
+        EXPECT_EQ(p, 1.0 / 6);
+    EXPECT_EQ(g_bDadosCargados, 0);
+    EXPECT_EQ(g_nJugadas, 5);
+    ASSERT_EQ(guion.ended().size(), 1u);
+    EXPECT_EQ(guion.ended()[0].result, IDCANCEL);
+    principal.DestroyWindow();
+}
+
+// --- The table of plays ----------------------------------------------------
+
+// total plays whose sums are 1000 + their number, so that a cell tells which
+// play it shows.
+void Juegos(int total)
+{
+    IniciaEstadoDados();
+    g_nJugadas = total;
+    for (int j = 1; j <= total; ++j)
+        g_Jugadas[j - 1] = {1000 + j, 6, 1};
+}
+
+constexpr int kPrimeras = 1014, kUltimas = 1015, kAnteriores = 1016, kSiguientes = 1017, kDesde = 1013,
+              kMarco = 1096, kNombre = 1050, kGuardar = 1051;
+
+struct Pagina {
+    int desde;
+    int filas;
+    // PRIMERAS, ULTIMAS, ANTERIORES, SIGUIENTES; the edit and its frame.
+    std::array<bool, 4> botones;
+    bool edicion;
+    bool operator==(const Pagina&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Pagina& p)
+{
+    return o << "from " << p.desde << ", " << p.filas << " rows, buttons " << p.botones[0] << p.botones[1]
+             << p.botones[2] << p.botones[3] << ", edit " << p.edicion;
+}
+
+// What the table shows now. Every row must be the play its number says.
+Pagina PaginaDe(CDialog& d)
+{
+    auto& tabla = static_cast<CPTabladatos&>(d).m_Tabla;
+    Pagina p{};
+    p.filas = tabla.shownRows();
+    p.desde = p.filas > 0 ? std::stoi(tabla.cellText(1, 0)) : 0;
+    for (int i = 1; i <= p.filas; ++i) {
+        const int j = p.desde + i - 1;
+        EXPECT_EQ(tabla.cellText(i, 0), std::to_string(j));
+        EXPECT_EQ(tabla.cellText(i, 1), std::to_string(1000 + j));
+    }
+    p.botones = {enabled(d, kPrimeras), enabled(d, kUltimas), enabled(d, kAnteriores), enabled(d, kSiguientes)};
+    p.edicion = enabled(d, kDesde);
+    EXPECT_EQ(enabled(d, kMarco), p.edicion);
+    return p;
+}
+
+TEST_F(Dialogos, PagingEdgeCases)
+{
+    // A step is a click on a paging button or a first row typed.
+    struct Paso {
+        int boton;
+        const char* escrito;
+    };
+    struct Caso {
+        int total;
+        std::vector<Paso> pasos;
+        Pagina pagina;
+    } casos[] = {
+        {1, {}, {1, 1, {false, false, false, false}, false}},
+        {100, {}, {1, 100, {false, false, false, false}, false}},
+        {101, {}, {2, 100, {true, false, false, false}, true}},
+        {101, {{kPrimeras, ""}}, {1, 100, {false, true, false, true}, true}},
+        {101, {{kPrimeras, ""}, {kSiguientes, ""}}, {101, 1, {true, false, true, false}, true}},
+        {250, {}, {151, 100, {true, false, true, false}, true}},
+        {250, {{kAnteriores, ""}}, {51, 100, {true, true, false, true}, true}},
+        {250, {{kPrimeras, ""}, {kUltimas, ""}}, {151, 100, {true, false, true, false}, true}},
+        {200, {{0, "100"}}, {100, 100, {true, true, false, true}, true}},
+        {200, {{0, "100"}, {kSiguientes, ""}}, {200, 1, {true, false, true, false}, true}},
+        {150, {{0, "60"}}, {60, 91, {true, false, false, false}, true}},
+        {MAX_JUGADAS, {}, {49901, 100, {true, false, true, false}, true}},
+        {MAX_JUGADAS, {{0, "50000"}}, {50000, 1, {true, false, true, false}, true}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("total " + std::to_string(c.total) + ", " + std::to_string(c.pasos.size()) + " steps");
+        Juegos(c.total);
+        CPTabladatos dlg;
+        Pagina vista{};
+        std::string campo;
+        corre(dlg, [&](CDialog& d) {
+            for (const Paso& p : c.pasos) {
+                if (p.boton)
+                    click(d, p.boton);
+                else
+                    setText(d, kDesde, p.escrito);
+            }
+            vista = PaginaDe(d);
+            campo = textOf(d, kDesde);
+        });
+        EXPECT_EQ(vista, c.pagina);
+        EXPECT_EQ(campo, std::to_string(c.pagina.desde));
+        EXPECT_TRUE(cajas.shown().empty());
+    }
+}
+
+TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccepted)
+{
+    Juegos(250);
+    CPTabladatos dlg;
+    std::vector<Pagina> vistas;
+    std::vector<std::string> campo;
+    corre(dlg, [&](CDialog& d) {
+        setText(d, kDesde, "120");
+        for (const char* malo : {"0", "999"}) {
+            setText(d, kDesde, malo);
+            vistas.push_back(PaginaDe(d));
+            campo.push_back(textOf(d, kDesde));
+        }
+        // A save reads the field again; the paging still goes from 120.
+        typeInto(d, kNombre, "m");
+        click(d, kGuardar);
+        click(d, kAnteriores);
+        vistas.push_back(PaginaDe(d));
+        setText(d, kDesde, "251");
+        click(d, kSiguientes);
+        vistas.push_back(PaginaDe(d));
+    });
+    const Pagina en120{120, 100, {true, true, true, true}, true};
+    ASSERT_EQ(vistas.size(), 4u);
+    EXPECT_EQ(vistas[0], en120);
+    EXPECT_EQ(vistas[1], en120);
+    EXPECT_EQ(campo, (std::vector<std::string>{"0", "999"}));
+    EXPECT_EQ(vistas[2], (Pagina{20, 100, {true, true, false, true}, true}));
+    EXPECT_EQ(vistas[3], (Pagina{120, 100, {true, true, true, true}, true}));
+    std::vector<std::string> titulos;
+    for (const auto& b : cajas.shown())
+        titulos.push_back(b.caption);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"ERROR 1201", "ERROR 1201", "", "ERROR 1201"}));
+    EXPECT_EQ(cajas.shown()[0].text, kTextoError1201);
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+}
+
+TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
+{
+    Juegos(250);
+    CPTabladatos dlg;
+    std::string campo;
+    Pagina vista{};
+    corre(dlg, [&](CDialog& d) {
+        setText(d, kDesde, "");
+        campo = textOf(d, kDesde);
+        vista = PaginaDe(d);
+    });
+    EXPECT_EQ(campo, "151");
+    EXPECT_EQ(vista.desde, 151);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+}
+
+TEST_F(Dialogos, EnterInAnEditClosesTheTable)
+{
+    Juegos(3);
+    CPTabladatos dlg;
+    bool abierto = true;
+    const int r = corre(dlg, [&](CDialog& d) {
+        d.controlWidget(kNombre)->setFocus();
+        key(d, Qt::Key_Return);
+        abierto = d.isOpen();
+    });
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(r, IDCANCEL);
+}
+
+// --- The data file ---------------------------------------------------------
+
+TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
+{
+    IniciaEstadoDados();
+    g_nDados = 2;
+    g_nJugadas = 3;
+    g_Jugadas[0] = {7, 5, 2};
+    g_Jugadas[1] = {12, 6, 6};
+    g_Jugadas[2] = {2, 1, 1};
+    {
+        std::ofstream viejo("muestra_dados.zev", std::ios::binary);
+        viejo << std::string(5000, 'x');
+    }
+    CPTabladatos dlg;
+    std::string campo;
+    corre(dlg, [&](CDialog& d) {
+        typeInto(d, kNombre, "muestra");
+        click(d, kGuardar);
+        campo = textOf(d, kNombre);
+    });
+    const std::string cara = "0.1667\r\n";
+    const std::string esperado = "1\t7\t5\t2\r\n2\t12\t6\t6\r\n3\t2\t1\t1\r\n"
+                                 "\r\n\r\n\r\nLa muestra generada tiene un tama\xF1o 3.\r\n"
+                                 "\r\nCorresponde a la tirada simult\xE1nea de 2 dados.\r\n"
+                                 "\r\nProbabilidad asociada a cada una de las caras:\r\n\r\n"
+                                 "Cara 1: " + cara + "Cara 2: " + cara + "Cara 3: " + cara + "Cara 4: " + cara +
+        "Cara 5: " + cara + "Cara 6: 0.1667\r\n\r\n\r\n"
+                            "Programa DADOS.\r\nVexmoro.\r\n";
+    EXPECT_EQ(leeFichero("muestra_dados.zev"), esperado);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
+    EXPECT_EQ(cajas.shown()[0].caption, "");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONINFORMATION);
+    EXPECT_EQ(campo, "muestra");
+}
+
+TEST_F(Dialogos, AfterASaveThePageChangeShowsTheSentenceWhichTheNextSaveUsesAsName)
+{
+    Juegos(150);
+    CPTabladatos dlg;
+    std::string campo;
+    corre(dlg, [&](CDialog& d) {
+        typeInto(d, kNombre, "a");
+        click(d, kGuardar);
+        click(d, kPrimeras);
+        campo = textOf(d, kNombre);
+        click(d, kGuardar);
+    });
+    const std::string frase = std::string(kPrefijoExito) + "a_dados.zev";
+    EXPECT_EQ(campo, frase);
+    EXPECT_TRUE(fs::exists("a_dados.zev"));
+    EXPECT_TRUE(fs::exists(frase + "_dados.zev"));
+}
+
+TEST_F(Dialogos, SaveFailures)
+{
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    fs::create_symlink("/dev/full", "lleno_dados.zev");
+    struct Caso {
+        const char* nombre;
+        const char* titulo;
+        const char* texto;
+    } casos[] = {
+        {"", "ERROR 33", "ERROR 33: Debes dar algún nombre al fichero en el que vas a guardar los datos"},
+        {"no_existe/muestra", "ERROR 34", kTextoError34},
+        // Opens, but no byte can be written: a failure, not a saved file.
+        {"lleno", "ERROR 34", kTextoError34},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Juegos(120);
+        cajas.clear();
+        CPTabladatos dlg;
+        bool abierto = false;
+        corre(dlg, [&](CDialog& d) {
+            typeInto(d, kNombre, c.nombre);
+            click(d, kGuardar);
+            abierto = d.isOpen();
+        });
+        EXPECT_TRUE(abierto);
+        ASSERT_EQ(cajas.shown().size(), 1u);
+        EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+        EXPECT_EQ(cajas.shown()[0].text, c.texto);
+        EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+    }
+    EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_dados.zev"}));
+}
+
+// --- The second family of tables -------------------------------------------
+
+// A table of the second family as its modules build it: its own VOLVER
+// button, bare-code captions given by the module and its own prefix.
+const DialogTemplate& PlantillaSegunda()
+{
+    using CK = ControlKind;
+    static const DialogTemplate t{900, "Tabla de prueba", 256, 199, 0,
+        {
+            {1100, CK::DefPushButton, "&VOLVER", 41, 172, 174, 20, 0, {}},
+            {1005, CK::Custom, "", 7, 11, 164, 112, 0, "rows=2\ncols=2"},
+            {1014, CK::PushButton, "&PRIMERAS", 186, 20, 56, 14, 0, {}},
+            {1015, CK::PushButton, "&ULTIMAS", 186, 38, 56, 14, 0, {}},
+            {1016, CK::PushButton, "&ANTERIORES", 186, 56, 56, 14, 0, {}},
+            {1017, CK::PushButton, "&SIGUIENTES", 187, 74, 55, 14, 0, {}},
+            {1013, CK::Edit, "", 192, 95, 46, 15, ES_NUMBER, {}},
+            {1050, CK::Edit, "", 78, 140, 113, 16, 0, {}},
+            {1051, CK::PushButton, "&GUARDAR", 195, 140, 49, 16, 0, {}},
+        }};
+    return t;
+}
+
+class TablaSegunda : public CTablaDatosBase {
+public:
+    TablaSegunda() : CTablaDatosBase(PlantillaSegunda(), descripcion()) {}
+    static DescripcionTabla descripcion()
+    {
+        DescripcionTabla d;
+        d.familia = FamiliaTabla::Segunda;
+        d.sufijo = "_prueba.wvk";
+        d.maximo = 300;
+        d.idMarco = -1;
+        d.idVolver = 1100;
+        d.cabecera = "^ N |^ T ";
+        d.error33 = {"sin nombre", "ERROR 33"};
+        d.error34 = {"no guardado", "ERROR 34 "};
+        d.error1201 = {"fuera", "ERROR 1201"};
+        d.prefijoExito = " Guardado en ";
+        return d;
+    }
+
+protected:
+    int Total() const override { return 300; }
+    std::vector<std::string> Columnas(int j) const override { return {std::to_string(2 * j)}; }
+    std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
+    std::string BloqueFinal() const override { return "fin\n"; }
+};
+
+TEST_F(Dialogos, SecondFamilyWritesBackARefusedRowAndClosesAsOk)
+{
+    TablaSegunda dlg;
+    std::string campo, titulos;
+    int filas = 0;
+    bool abierto = true;
+    const int r = corre(dlg, [&](CDialog& d) {
+        auto& t = static_cast<TablaSegunda&>(d);
+        titulos = t.m_Tabla.headerTitles().at(1);
+        setText(d, kDesde, "000");
+        campo = textOf(d, kDesde);
+        filas = t.m_Tabla.shownRows();
+        click(d, kAnteriores); // from 201, the last accepted
+        EXPECT_EQ(t.m_Tabla.cellText(1, 0), "101");
+        EXPECT_EQ(t.m_Tabla.cellText(1, 1), "202");
+        typeInto(d, kNombre, "x");
+        click(d, kGuardar);
+        click(d, 1100);
+        abierto = d.isOpen();
+    });
+    EXPECT_EQ(titulos, "T");
+    EXPECT_EQ(campo, "0");
+    EXPECT_EQ(filas, 100);
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(r, IDOK);
+    ASSERT_EQ(cajas.shown().size(), 2u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
+    std::string esperado;
+    for (int k = 1; k <= 300; ++k)
+        esperado += std::to_string(k) + "\r\n";
+    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
+}
+
+} // namespace
