@@ -6,3 +6,8 @@ target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 
 add_executable(Ayuda ayuda/main.cpp)
 target_link_libraries(Ayuda PRIVATE platform)
+
+# The forms run time the launcher is built on: pictures, the timer, the
+# screen mode and starting programs.
+add_library(platform_forms STATIC forms.cpp)
+target_link_libraries(platform_forms PUBLIC platform Qt6::Widgets Qt6::Svg)

@@ -1,0 +1,295 @@
+// The dialog layer in the offscreen platform: templates in dialog units,
+// data exchange and its refusals, the message map, the keys of a dialog,
+// the modal seam and the message boxes.
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "tests/support/testkit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+using namespace testkit;
+
+namespace {
+
+const DialogTemplate& plantilla()
+{
+    static const DialogTemplate t{500, "Prueba", 200, 120, DS_SYSMENU,
+        {
+            {1, ControlKind::PushButton, "&Aceptar", 10, 95, 50, 14, 0, {}},
+            {2, ControlKind::PushButton, "&Cancelar", 70, 95, 50, 14, 0, {}},
+            {3, ControlKind::DefPushButton, "&Otro", 130, 95, 50, 14, 0, {}},
+            {10, ControlKind::Edit, "", 10, 10, 40, 14, ES_NUMBER | ES_CENTER, {}},
+            {11, ControlKind::Edit, "", 60, 10, 60, 14, 0, {}},
+            {12, ControlKind::Edit, "", 130, 10, 60, 14, 0, {}},
+            {13, ControlKind::Edit, "", 10, 30, 60, 14, 0, {}},
+            {20, ControlKind::Radio, "Uno", 10, 50, 40, 10, WS_GROUP, {}},
+            {21, ControlKind::Radio, "Dos", 10, 62, 40, 10, 0, {}},
+            {30, ControlKind::Radio, "Tres", 80, 50, 40, 10, WS_GROUP, {}},
+            {31, ControlKind::Radio, "Cuatro", 80, 62, 40, 10, 0, {}},
+            {40, ControlKind::CheckBox, "Marca", 130, 50, 60, 10, 0, {}},
+            {50, ControlKind::Trackbar, "", 10, 75, 100, 15, TBS_AUTOTICKS | TBS_TOP, {}},
+        }};
+    return t;
+}
+
+class Prueba : public CDialog {
+public:
+    Prueba() : CDialog(plantilla())
+    {
+        ON_BN_CLICKED(3, &Prueba::OnOtro);
+        ON_EN_CHANGE(11, &Prueba::OnCambio);
+    }
+    int entero = 7;
+    double real = 1.0 / 6;
+    float corto = 0.1f;
+    std::string texto = "hola";
+    int radioA = 1;
+    int radioB = -1;
+    int marca = 1;
+    int cambios = 0;
+    int otros = 0;
+    int desplazamientos = 0;
+    CSliderCtrl deslizador;
+
+    void OnOtro() { ++otros; }
+    void OnCambio() { ++cambios; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, 50, deslizador);
+        DDX_Text(pDX, 10, entero);
+        DDX_Text(pDX, 11, real);
+        DDX_Text(pDX, 12, corto);
+        DDX_Text(pDX, 13, texto);
+        DDX_Radio(pDX, 20, radioA);
+        DDX_Radio(pDX, 30, radioB);
+        DDX_Check(pDX, 40, marca);
+    }
+    void OnHScroll(CSliderCtrl*) override { ++desplazamientos; }
+};
+
+} // namespace
+
+TEST(Plantilla, DialogUnitsBecomePixelsAtSixQuartersAndThirteenEighths)
+{
+    EXPECT_EQ(DluToPixelsX(526), 789);
+    EXPECT_EQ(DluToPixelsY(335), 544);
+    Prueba d;
+    d.Create();
+    EXPECT_EQ(d.widget()->size(), QSize(300, 195));
+    EXPECT_EQ(d.controlWidget(11)->geometry(), QRect(90, 16, 90, 22));
+    EXPECT_EQ(d.controlWidget(20)->geometry(), QRect(15, 81, 60, 16));
+}
+
+TEST(Lectura, WholeNumbers)
+{
+    struct Caso {
+        const char* texto;
+        bool vale;
+        int valor;
+    } casos[] = {{"12", true, 12}, {" 7 ", true, 7}, {"-3", true, -3}, {"+4", true, 4},
+        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0},
+        {"-2147483649", false, 0}, {"", false, 0}, {"  ", false, 0}, {"0x1A", false, 0}, {"1.5", false, 0},
+        {"1e3", false, 0}, {"12a", false, 0}, {"-", false, 0}};
+    for (const Caso& c : casos) {
+        int v = 0;
+        EXPECT_EQ(ParseWholeNumber(c.texto, v), c.vale) << c.texto;
+        if (c.vale) {
+            EXPECT_EQ(v, c.valor) << c.texto;
+        }
+    }
+}
+
+TEST(Lectura, RealNumbers)
+{
+    struct Caso {
+        const char* texto;
+        bool vale;
+        double valor;
+    } casos[] = {{"0.5", true, 0.5}, {" -1e-3 ", true, -1e-3}, {".5", true, 0.5}, {"5.", true, 5.0},
+        {"1E+2", true, 100.0}, {"0.166666666666667", true, 0.166666666666667}, {"nan", false, 0},
+        {"inf", false, 0}, {"-Infinity", false, 0}, {"0,5", false, 0}, {"0x1p3", false, 0}, {"", false, 0},
+        {"1e", false, 0}, {"e5", false, 0}, {".", false, 0}, {"1e999", false, 0}, {"1 2", false, 0}};
+    for (const Caso& c : casos) {
+        double v = 0;
+        EXPECT_EQ(ParseRealNumber(c.texto, v), c.vale) << c.texto;
+        if (c.vale) {
+            EXPECT_EQ(v, c.valor) << c.texto;
+        }
+    }
+}
+
+TEST(Intercambio, WritesTheFieldsInTheirFormatsWithoutChangeNotifications)
+{
+    Prueba d;
+    d.Create();
+    EXPECT_EQ(textOf(d, 10), "7");
+    EXPECT_EQ(textOf(d, 11), "0.166666666666667");
+    EXPECT_EQ(textOf(d, 12), "0.1");
+    EXPECT_EQ(textOf(d, 13), "hola");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(d.controlWidget(21))->isChecked());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(30))->isChecked());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(31))->isChecked());
+    EXPECT_EQ(d.cambios, 0);
+    d.real = 1e6;
+    d.UpdateData(FALSE);
+    EXPECT_EQ(textOf(d, 11), "1000000");
+    d.real = 1e16;
+    d.UpdateData(FALSE);
+    EXPECT_EQ(textOf(d, 11), "1e+016");
+    EXPECT_EQ(d.cambios, 0);
+    typeInto(d, 11, "2");
+    EXPECT_GT(d.cambios, 0); // the student's typing is delivered
+}
+
+TEST(Intercambio, ReadsTheFieldsAndTheGroups)
+{
+    Prueba d;
+    d.Create();
+    setText(d, 10, "42");
+    setText(d, 11, "-0.25");
+    setText(d, 12, "3.5");
+    setText(d, 13, "  con blancos ");
+    click(d, 20);
+    click(d, 31);
+    click(d, 40);
+    ASSERT_TRUE(d.UpdateData(TRUE));
+    EXPECT_EQ(d.entero, 42);
+    EXPECT_EQ(d.real, -0.25);
+    EXPECT_EQ(d.corto, 3.5f);
+    EXPECT_EQ(d.texto, "  con blancos ");
+    EXPECT_EQ(d.radioA, 0);
+    EXPECT_EQ(d.radioB, 1);
+    EXPECT_EQ(d.marca, 0);
+}
+
+TEST(Intercambio, AFieldThatCannotBeReadIsRefusedWithTheFrameworksBox)
+{
+    struct Caso {
+        int id;
+        const char* texto;
+        const char* aviso;
+    } casos[] = {{10, "99999999999", "Introduzca un número entero."}, {10, "", "Introduzca un número entero."},
+        {11, "nan", "Introduzca un número."}, {11, "0,5", "Introduzca un número."},
+        {12, "1e39", "Introduzca un número."}, {11, "", "Introduzca un número."}};
+    for (const Caso& c : casos) {
+        Prueba d;
+        d.Create();
+        QApplication::setActiveWindow(d.widget());
+        BoxScript boxes;
+        setText(d, c.id, c.texto);
+        EXPECT_FALSE(d.UpdateData(TRUE)) << c.texto;
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.texto;
+        EXPECT_EQ(boxes.shown()[0].text, c.aviso);
+        EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
+        EXPECT_EQ(boxes.shown()[0].type, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_TRUE(d.controlWidget(c.id)->hasFocus()) << c.texto;
+        EXPECT_EQ(d.entero, 7);
+        // OK reads the fields: the dialog stays open.
+        BoxScript again;
+        d.SendCommand(IDOK);
+        EXPECT_TRUE(d.isOpen());
+    }
+}
+
+TEST(Teclas, EnterPressesTheDefaultButtonEscapeAndTheCloseBoxCancel)
+{
+    {
+        Prueba d;
+        d.Create();
+        d.controlWidget(13)->setFocus();
+        key(d, Qt::Key_Return);
+        EXPECT_EQ(d.otros, 1);
+        EXPECT_TRUE(d.isOpen());
+        key(d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isOpen());
+        EXPECT_EQ(d.result(), IDCANCEL);
+    }
+    {
+        Prueba d;
+        d.Create();
+        d.widget()->close();
+        EXPECT_FALSE(d.isOpen());
+        EXPECT_EQ(d.result(), IDCANCEL);
+    }
+    {
+        Prueba d;
+        d.Create();
+        click(d, IDOK);
+        EXPECT_FALSE(d.isOpen());
+        EXPECT_EQ(d.result(), IDOK);
+    }
+}
+
+TEST(Deslizador, OnlyTheStudentsMovesNotify)
+{
+    Prueba d;
+    d.Create();
+    d.deslizador.SetRange(1, 12, true);
+    d.deslizador.SetPos(5);
+    EXPECT_EQ(d.desplazamientos, 0);
+    EXPECT_EQ(d.deslizador.GetPos(), 5);
+    qobject_cast<QSlider*>(d.controlWidget(50))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(d.desplazamientos, 1);
+    EXPECT_EQ(d.deslizador.GetPos(), 6);
+}
+
+TEST(Modal, ASeamDrivesTheDialogThatACommandOpens)
+{
+    ModalScript dialogs;
+    dialogs
+        .then([](CDialog& d) {
+            typeInto(d, 10, "123");
+            typeInto(d, 13, "nuevo");
+            click(d, IDOK);
+        })
+        .then([](CDialog& d) { key(d, Qt::Key_Escape); });
+    Prueba primero;
+    EXPECT_EQ(primero.DoModal(), IDOK);
+    EXPECT_EQ(primero.entero, 123);
+    EXPECT_EQ(primero.texto, "nuevo");
+    Prueba segundo;
+    EXPECT_EQ(segundo.DoModal(), IDCANCEL);
+    EXPECT_EQ(segundo.entero, 7);
+    ASSERT_EQ(dialogs.ended().size(), 2u);
+    EXPECT_EQ(dialogs.ended()[0].caption, "Prueba");
+    EXPECT_EQ(dialogs.ended()[0].result, IDOK);
+    EXPECT_EQ(dialogs.ended()[1].result, IDCANCEL);
+}
+
+TEST(Cajas, TheScriptAnswersAndRecordsEveryBox)
+{
+    Prueba d;
+    d.Create();
+    BoxScript boxes;
+    boxes.answer(IDCANCEL).answer(IDYES);
+    EXPECT_EQ(d.MessageBox("¿Seguro?", "Salir", MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_EQ(d.MessageBox("¿Sí?", "", MB_YESNO | MB_ICONINFORMATION), IDYES);
+    EXPECT_EQ(d.MessageBox("Hecho", "", MB_ICONINFORMATION), IDOK);
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[0].type, 0x121u);
+    EXPECT_EQ(boxes.shown()[1].caption, "");
+    EXPECT_EQ(boxes.shown()[2].text, "Hecho");
+}
+
+TEST(Ayuda, TheHelpFileIsTheProgramsPathWithHlpAdded)
+{
+    EXPECT_EQ(plat::HelpFilePath(), (QCoreApplication::applicationFilePath() + ".HLP").toStdString());
+    HelpLog help;
+    Prueba d;
+    d.Create();
+    d.WinHelp(30);
+    d.WinHelp(0, HELP_QUIT);
+    ASSERT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(help.requests[0].command, HELP_CONTEXT);
+    EXPECT_EQ(help.requests[0].data, 30u);
+    EXPECT_EQ(help.requests[0].file, plat::HelpFilePath());
+    EXPECT_EQ(help.requests[1].command, HELP_QUIT);
+}
