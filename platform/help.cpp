@@ -68,6 +68,11 @@ bool Help(const std::string& helpFile, UINT command, unsigned long data)
     return process->waitForStarted(5000);
 }
 
+bool HelpViewerRunning()
+{
+    return viewer() && viewer()->state() == QProcess::Running;
+}
+
 bool HelpDetached(const std::string& helpFile, UINT command, unsigned long data)
 {
     if (auto& recorder = detail::helpRecorder())

@@ -194,15 +194,28 @@ void CPDados::OnTeoria() { AyudaTema(30); }
 
 void CPDados::OnEjercicios() { AyudaTema(40); }
 
-void CPDados::OnManual()
+// One play, with its faces shown or not; at the limit the refusal, and
+// false.
+bool CPDados::Juega(bool muestraCaras)
 {
-    if (!JuegaJugada([this](int cara, int posicion) { MuestraCara(cara, posicion); })) {
-        MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
-        return;
-    }
+    const auto muestra = [this](int cara, int posicion) { MuestraCara(cara, posicion); };
+    if (JuegaJugada(muestraCaras ? std::function<void(int, int)>(muestra) : nullptr))
+        return true;
+    MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
+    return false;
+}
+
+void CPDados::MuestraResultado()
+{
     DibujaGrafico();
     UpdateData(FALSE);
     Beep(1000, 100);
+}
+
+void CPDados::OnManual()
+{
+    if (Juega(true))
+        MuestraResultado();
 }
 
 void CPDados::OnAutomatico()
@@ -213,18 +226,22 @@ void CPDados::OnAutomatico()
         return;
     }
     // Only the last play of the run shows its faces.
-    for (int k = 1; k <= g_nJugadasAuto; ++k) {
-        const bool ultima = k == g_nJugadasAuto;
-        const bool hecha = ultima ? JuegaJugada([this](int cara, int posicion) { MuestraCara(cara, posicion); })
-                                  : JuegaJugada(nullptr);
-        if (!hecha) {
-            MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
+    for (int k = 1; k <= g_nJugadasAuto; ++k)
+        if (!Juega(k == g_nJugadasAuto))
             return;
-        }
-    }
+    MuestraResultado();
+}
+
+// A new experiment drawn at once: the dice in use show their sample faces
+// and the chart is empty.
+void CPDados::EmpiezaExperimento()
+{
+    g_nJugadas = 0;
+    g_nJugadasAuto = 1;
+    MuestraNumeroDados(g_nDados);
+    BorraResultados();
     DibujaGrafico();
     UpdateData(FALSE);
-    Beep(1000, 100);
 }
 
 void CPDados::OnReiniciar()
@@ -233,13 +250,8 @@ void CPDados::OnReiniciar()
         return;
     for (double& p : g_dProbCara)
         p = 1.0 / 6;
-    g_nJugadas = 0;
-    g_nJugadasAuto = 1;
     g_bDadosCargados = 0;
-    MuestraNumeroDados(g_nDados);
-    BorraResultados();
-    DibujaGrafico();
-    UpdateData(FALSE);
+    EmpiezaExperimento();
 }
 
 void CPDados::OnOpciones()
@@ -249,12 +261,7 @@ void CPDados::OnOpciones()
         UpdateWindow();
         return;
     }
-    g_nJugadas = 0;
-    g_nJugadasAuto = 1;
-    MuestraNumeroDados(g_nDados);
-    BorraResultados();
-    DibujaGrafico();
-    UpdateData(FALSE);
+    EmpiezaExperimento();
     Beep(3100, 100);
 }
 

@@ -41,6 +41,9 @@ protected:
 
 private:
     void OnVariable();
+    bool Juega(bool muestraCaras);
+    void MuestraResultado();
+    void EmpiezaExperimento();
     void CargaBitmaps();
     void MuestraCarasIniciales();
     void IniciaControles();

@@ -3,9 +3,11 @@
 // the modal seam and the message boxes.
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "tests/support/testkit.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,4 +294,35 @@ TEST(Ayuda, TheHelpFileIsTheProgramsPathWithHlpAdded)
     EXPECT_EQ(help.requests[0].data, 30u);
     EXPECT_EQ(help.requests[0].file, plat::HelpFilePath());
     EXPECT_EQ(help.requests[1].command, HELP_QUIT);
+}
+
+TEST(Ayuda, AViewerThatCannotStartIsReported)
+{
+    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return false; });
+    Prueba d;
+    d.Create();
+    BoxScript boxes;
+    d.WinHelp(40);
+    plat::hooks::setHelpRecorder({});
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Imposible ejecutar la ayuda.");
+    EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
+}
+
+TEST(Ayuda, TheViewerShowsATopicTakesMoreCommandsAndQuits)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("Prueba.HLP").toStdString();
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<html><body><h1>Contenido</h1><a name=\"30\"></a><h2>Teoría</h2>"
+               "<a name=\"40\"></a><h2>Ejercicios</h2></body></html>\n", f);
+    std::fclose(f);
+    ASSERT_TRUE(plat::Help(file, HELP_CONTEXT, 30));
+    EXPECT_TRUE(plat::HelpViewerRunning());
+    EXPECT_TRUE(plat::Help(file, HELP_CONTEXT, 40)); // the same viewer jumps
+    EXPECT_TRUE(plat::Help(file, HELP_INDEX, 0));
+    EXPECT_TRUE(plat::HelpViewerRunning());
+    EXPECT_TRUE(plat::Help(file, HELP_QUIT, 0));
+    EXPECT_FALSE(plat::HelpViewerRunning());
 }
