@@ -4,9 +4,11 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/sound.h"
 #include "tests/support/testkit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -325,4 +327,27 @@ TEST(Ayuda, TheViewerShowsATopicTakesMoreCommandsAndQuits)
     EXPECT_TRUE(plat::HelpViewerRunning());
     EXPECT_TRUE(plat::Help(file, HELP_QUIT, 0));
     EXPECT_FALSE(plat::HelpViewerRunning());
+}
+
+TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
+{
+    QElapsedTimer t;
+    t.start();
+    Espera(60);
+    EXPECT_GE(t.elapsed(), 59); // the clock counts whole milliseconds
+    InstantWaits instant;
+    t.restart();
+    Espera(5000);
+    EXPECT_LT(t.elapsed(), 50);
+}
+
+TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
+{
+    plat::hooks::setBeepRecorder({}); // the real tone
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(Beep(1000, 100));
+    EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
+    silenceBeeps();
+    EXPECT_LT(t.elapsed(), 3000);
 }
