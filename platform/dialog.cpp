@@ -350,6 +350,8 @@ CDialog::~CDialog()
         auto& open = openDialogs();
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
     }
+    // The member controls of a derived dialog are already gone.
+    bound_.clear();
     teardown();
 }
 

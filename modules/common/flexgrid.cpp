@@ -62,6 +62,7 @@ public:
 
 struct CMSFlexGrid::Impl : QObject {
     QPointer<QTableWidget> table;
+    QObject* viewport = nullptr; // the table's viewport, whose resizes refit the columns
     long rows = 2;
     long columns = 4;
     long currentRow = 1;
@@ -70,6 +71,14 @@ struct CMSFlexGrid::Impl : QObject {
     std::vector<int> widths; // relative widths of the columns, from colwidths
 
     void build(QWidget* host, bool bold);
+    // Deletes the table, after its viewport stops reporting to this filter.
+    void release()
+    {
+        if (!table)
+            return;
+        table->viewport()->removeEventFilter(this);
+        delete table.data();
+    }
     void applyTitles();
     void fitColumns();
     Qt::Alignment alignment(long column) const
@@ -81,7 +90,9 @@ struct CMSFlexGrid::Impl : QObject {
     // vertical scroll bar comes and goes.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (table && watched == table->viewport() && event->type() == QEvent::Resize)
+        // Only the event's type and the stored address are looked at first:
+        // events also come while the table is being destroyed.
+        if (event->type() == QEvent::Resize && watched == viewport && table)
             fitColumns();
         return false;
     }
@@ -116,7 +127,8 @@ void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
     table->horizontalHeader()->setSectionsClickable(false);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setMinimumSectionSize(4);
-    table->viewport()->installEventFilter(this);
+    viewport = table->viewport();
+    viewport->installEventFilter(this);
 
     // A host bound before keeps the layout it was given then.
     QLayout* layout = host->layout();
@@ -175,18 +187,13 @@ void CMSFlexGrid::Impl::fitColumns()
 
 CMSFlexGrid::CMSFlexGrid() : d_(std::make_unique<Impl>()) {}
 
-CMSFlexGrid::~CMSFlexGrid()
-{
-    if (d_->table)
-        delete d_->table.data();
-}
+CMSFlexGrid::~CMSFlexGrid() { d_->release(); }
 
 void CMSFlexGrid::Attach(QWidget* w, const ControlDef& def)
 {
     if (w && w == widget_ && d_->table)
         return;
-    if (d_->table)
-        delete d_->table.data();
+    d_->release();
     CWnd::Attach(w, def);
 
     bool found = false;
