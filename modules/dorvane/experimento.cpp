@@ -93,19 +93,102 @@ void DescartaJugada()
     LimpiaHistorialUsado();
 }
 
+// The faces are compared with & rather than &&: on random tosses every early
+// exit is a mispredicted branch, and this test runs twice a toss.
+inline int Aparece(int t1, int t2, int t3)
+{
+    const int n = g_nTiradas;
+    if (g_nMonedas == 0) {
+        if (n < 2)
+            return 0;
+        return (g_nTirada[n - 2] == t1) & (g_nTirada[n - 1] == t2);
+    }
+    if (n < 3)
+        return 0;
+    return (g_nTirada[n - 3] == t1) & (g_nTirada[n - 2] == t2) & (g_nTirada[n - 1] == t3);
+}
+
+// Player j's combination (1 or 2), while it has not appeared, tested on the
+// toss n just made; true when it has just appeared.
+template <bool kMostrada>
+inline bool CompruebaJugador(int j, int n, JugadaMonedas& jugada)
+{
+    int& aparece = j == 1 ? g_bAparece1 : g_bAparece2;
+    if (aparece != 0)
+        return false;
+    const int* c = j == 1 ? g_nCombinacion1 : g_nCombinacion2;
+    aparece = Aparece(c[0], c[1], c[2]);
+    if (aparece == 0)
+        return false;
+    (j == 1 ? jugada.nEspera1 : jugada.nEspera2) = n;
+    if (kMostrada)
+        ColoreaCombinacion(n, g_nMonedas == 0 ? 2 : 3, j == 1 ? kImagenCaraJugador1 : kImagenCaraJugador2,
+            j == 1 ? kImagenCruzJugador1 : kImagenCruzJugador2);
+    if ((j == 1 ? g_bAparece2 : g_bAparece1) == 0)
+        jugada.nGanador = j;
+    if (kMostrada)
+        g_nMarcas += 1;
+    return true;
+}
+
+// One toss with its bookkeeping. Shown and unshown plays are two copies of
+// this one routine, so that the unshown tosses of an automatic run carry no
+// picture or page work.
+template <bool kMostrada>
+inline ResultadoTirada Tira()
+{
+    ResultadoTirada r;
+    if (g_nTiradas >= MAX_TIRADAS) {
+        DescartaJugada();
+        r.bDescartada = true;
+        return r;
+    }
+    const int n = g_nTiradas + 1;
+    const int cara = CaraMoneda();
+    g_nTirada[n - 1] = cara;
+    if (n > tiradasEscritas)
+        tiradasEscritas = n;
+    g_nTiradas = n;
+    r.nTirada = n;
+    r.nCara = cara;
+
+    if (kMostrada && (n - 1) % 6 == 0 && n > 7) {
+        g_nPagina += 1;
+        r.bSubePagina = true;
+    }
+
+    JugadaMonedas& jugada = g_Jugadas[g_nJugadas];
+    const bool completa1 = CompruebaJugador<kMostrada>(1, n, jugada);
+    const bool completa2 = CompruebaJugador<kMostrada>(2, n, jugada);
+    r.bCompleta = completa1 || completa2;
+    if (kMostrada) {
+        if (g_nMarcas == 0)
+            g_nImagenTirada[n - 1] = cara == CARA ? kImagenCara : kImagenCruz;
+        g_nMarcas = 0;
+    }
+    r.bFin = g_bAparece1 == 1 && g_bAparece2 == 1;
+    return r;
+}
+
 // Tosses the play in progress until both combinations have appeared or the
 // play is dropped; the last toss's report.
-ResultadoTirada TiraHastaFin(bool mostrada, const ObservadorJugada& observador)
+template <bool kMostrada>
+ResultadoTirada TiraHastaFin(const ObservadorJugada& observador)
 {
     for (;;) {
-        const ResultadoTirada r = TiraYAnota(mostrada);
+        const ResultadoTirada r = Tira<kMostrada>();
         if (r.bDescartada)
             return r;
-        if (mostrada && observador.trasTirada)
+        if (kMostrada && observador.trasTirada)
             observador.trasTirada(r);
         if (r.bFin)
             return r;
     }
+}
+
+ResultadoTirada TiraHastaFin(bool mostrada, const ObservadorJugada& observador)
+{
+    return mostrada ? TiraHastaFin<true>(observador) : TiraHastaFin<false>(observador);
 }
 
 void Empieza(bool mostrada, const ObservadorJugada& observador)
@@ -184,13 +267,7 @@ int TiraMoneda() { return crt::rand() % 50 < 25 ? CRUZ : CARA; }
 
 void FijaFuenteMoneda(FuenteMoneda fuente) { fuenteMoneda = fuente; }
 
-int ApareceCombinacion(int t1, int t2, int t3)
-{
-    const int n = g_nTiradas;
-    if (g_nMonedas == 0)
-        return n >= 2 && g_nTirada[n - 2] == t1 && g_nTirada[n - 1] == t2 ? 1 : 0;
-    return n >= 3 && g_nTirada[n - 3] == t1 && g_nTirada[n - 2] == t2 && g_nTirada[n - 1] == t3 ? 1 : 0;
-}
+int ApareceCombinacion(int t1, int t2, int t3) { return Aparece(t1, t2, t3); }
 
 void EmpiezaJugada(bool mostrada)
 {
@@ -201,64 +278,7 @@ void EmpiezaJugada(bool mostrada)
     }
 }
 
-ResultadoTirada TiraYAnota(bool mostrada)
-{
-    ResultadoTirada r;
-    if (g_nTiradas >= MAX_TIRADAS) {
-        DescartaJugada();
-        r.bDescartada = true;
-        return r;
-    }
-    const int k = g_nMonedas == 0 ? 2 : 3;
-    const int n = g_nTiradas + 1;
-    const int cara = CaraMoneda();
-    g_nTirada[n - 1] = cara;
-    if (n > tiradasEscritas)
-        tiradasEscritas = n;
-    g_nTiradas = n;
-    r.nTirada = n;
-    r.nCara = cara;
-
-    if (mostrada && (n - 1) % 6 == 0 && n > 7) {
-        g_nPagina += 1;
-        r.bSubePagina = true;
-    }
-
-    JugadaMonedas& jugada = g_Jugadas[g_nJugadas];
-    if (g_bAparece1 == 0) {
-        g_bAparece1 = ApareceCombinacion(g_nCombinacion1[0], g_nCombinacion1[1], g_nCombinacion1[2]);
-        if (g_bAparece1 == 1) {
-            jugada.nEspera1 = n;
-            if (mostrada)
-                ColoreaCombinacion(n, k, kImagenCaraJugador1, kImagenCruzJugador1);
-            if (g_bAparece2 == 0)
-                jugada.nGanador = 1;
-            if (mostrada)
-                g_nMarcas += 1;
-            r.bCompleta = true;
-        }
-    }
-    if (g_bAparece2 == 0) {
-        g_bAparece2 = ApareceCombinacion(g_nCombinacion2[0], g_nCombinacion2[1], g_nCombinacion2[2]);
-        if (g_bAparece2 == 1) {
-            jugada.nEspera2 = n;
-            if (mostrada)
-                ColoreaCombinacion(n, k, kImagenCaraJugador2, kImagenCruzJugador2);
-            if (g_bAparece1 == 0)
-                jugada.nGanador = 2;
-            if (mostrada)
-                g_nMarcas += 1;
-            r.bCompleta = true;
-        }
-    }
-    if (mostrada) {
-        if (g_nMarcas == 0)
-            g_nImagenTirada[n - 1] = cara == CARA ? kImagenCara : kImagenCruz;
-        g_nMarcas = 0;
-    }
-    r.bFin = g_bAparece1 == 1 && g_bAparece2 == 1;
-    return r;
-}
+ResultadoTirada TiraYAnota(bool mostrada) { return mostrada ? Tira<true>() : Tira<false>(); }
 
 void TerminaJugada()
 {

@@ -12,15 +12,17 @@
 //   g_bGraficoListo (0 at the start of JUGAR, 1 at its end; a JUGAR refused
 //   at 50000 plays leaves it at 0), every message box and every beep.
 // - A play whose tosses are shown (every play of JUGAR, the last play of an
-//   automatic run) reports each toss through ObservadorJugada, so the dialog
-//   can update its slots and slider toss by toss; unshown plays report
-//   nothing and write no pictures.
-// - A play that reaches MAX_TIRADAS tosses without both sequences is not an
-//   end of the program: when its next toss is due the play is dropped (its
-//   record cleared, its tosses and pictures cleared, no play in progress)
-//   and reported as EstadoJugar::Descartada; the dialog shows ERROR 3457 and
-//   the program goes on. An automatic run stops at such a play and keeps
-//   every play it had recorded before it.
+//   automatic run) reports its start and each toss through ObservadorJugada,
+//   so the dialog can update its slots and slider toss by toss; unshown plays
+//   report nothing and write no pictures.
+// - A play that reaches MAX_TIRADAS tosses without both sequences does not
+//   end the program: when its next toss is due the play is dropped (its
+//   record cleared, its tosses and pictures cleared, page 1, no play in
+//   progress) and reported as EstadoJugar::Descartada; the dialog shows
+//   ERROR 3457 and the program goes on. An automatic run stops at such a
+//   play and keeps every play it had recorded before it.
+// - CalculaEstadisticas with no play made gives the start texts instead of
+//   dividing by zero (an automatic run whose first play was dropped).
 #pragma once
 
 #include <array>

@@ -506,7 +506,7 @@ TEST_F(Experimento, HistogramTalliesWaitsUpToThirty)
 
     struct Caso {
         int mayor, puntos;
-    } casos[] = {{5, 10}, {17, 17}, {30, 30}, {45, 30}, {300, 30}};
+    } casos[] = {{5, 10}, {17, 17}, {30, 30}, {31, 30}, {300, 30}};
     for (const Caso& c : casos) {
         Registra({{1, 3, 4}, {2, c.mayor, 3}});
         EXPECT_EQ(CuentaEsperas().nPuntos, c.puntos) << c.mayor;
@@ -519,10 +519,14 @@ TEST_F(Experimento, HistogramTalliesWaitsUpToThirty)
     EXPECT_EQ(ValorHistograma(h, 1, 6), 0.25f);
     EXPECT_EQ(ValorHistograma(h, 2, 3), 0.5f);
     EXPECT_EQ(ValorHistograma(h, 2, 30), 0.25f);
-    float total1 = 0;
-    for (int w = 1; w <= h.nPuntos; ++w)
+    // Each player's drawn points add up to the plays whose wait is drawn.
+    float total1 = 0, total2 = 0;
+    for (int w = 1; w <= h.nPuntos; ++w) {
         total1 += ValorHistograma(h, 1, w);
+        total2 += ValorHistograma(h, 2, w);
+    }
     EXPECT_EQ(total1, 0.75f);
+    EXPECT_EQ(total2, 0.75f);
 }
 
 TEST_F(Experimento, TableCellsFileRowsAndClosingBlock)
