@@ -168,7 +168,8 @@ inline bool LimiteJugadasAlcanzado() { return g_nJugadas >= MAX_JUGADAS; }
 // Before the first toss of a play: history cleared; shown play: page 1 too.
 void EmpiezaJugada(bool mostrada);
 // One toss of the play in progress with its bookkeeping (record, pictures of
-// a shown play, page).
+// a shown play, page); the play's record is entry g_nJugadas, so only below
+// MAX_JUGADAS plays (JuegaJugar and JuegaAutomatico check it).
 ResultadoTirada TiraYAnota(bool mostrada);
 // Both combinations have appeared: the play is counted (g_nJugadas + 1) and
 // closed (no play in progress). Its tosses and pictures stay in the history
