@@ -85,6 +85,12 @@ CDialog* plat::MainDialog()
     return openDialogs().empty() ? nullptr : openDialogs().front();
 }
 
+void PostQuitMessage(int code)
+{
+    if (CDialog* main = plat::MainDialog())
+        main->EndDialog(code);
+}
+
 // --- Reading fields --------------------------------------------------------
 
 bool ParseWholeNumber(const std::string& text, int& value)
@@ -376,6 +382,8 @@ QWidget* CDialog::ownerWidget() const
 bool CDialog::build()
 {
     teardown();
+    for (const BitmapDef& b : tmpl_.bitmaps)
+        RegisterBitmap(b);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;

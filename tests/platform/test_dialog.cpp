@@ -300,12 +300,11 @@ TEST(Ayuda, TheHelpFileIsTheProgramsPathWithHlpAdded)
 
 TEST(Ayuda, AViewerThatCannotStartIsReported)
 {
-    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return false; });
+    HelpLog viewerFails(false);
     Prueba d;
     d.Create();
     BoxScript boxes;
     d.WinHelp(40);
-    plat::hooks::setHelpRecorder({});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Imposible ejecutar la ayuda.");
     EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
@@ -343,11 +342,12 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
 
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
 {
-    plat::hooks::setBeepRecorder({}); // the real tone
     QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(Beep(1000, 100));
-    EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
-    silenceBeeps();
+    {
+        RealBeeps sound;
+        t.start();
+        EXPECT_TRUE(Beep(1000, 100));
+        EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
+    }
     EXPECT_LT(t.elapsed(), 3000);
 }
