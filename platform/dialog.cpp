@@ -543,7 +543,7 @@ void CDialog::applyControlColours()
     }
 }
 
-bool CDialog::Create()
+void CDialog::open(bool modal)
 {
     build();
     open_ = true;
@@ -551,13 +551,21 @@ bool CDialog::Create()
     openDialogs().push_back(this);
     OnInitDialog();
     applyControlColours();
+    // Qt registers a modality only when it is set before the window shows.
+    if (modal)
+        window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+}
+
+bool CDialog::Create()
+{
+    open(false);
     return true;
 }
 
 int CDialog::DoModal()
 {
-    Create();
+    open(true);
     modal_ = true;
     if (auto& driver = plat::detail::modalDriver()) {
         QTimer::singleShot(0, window_.get(), [this, driver] {

@@ -130,6 +130,9 @@ private:
     friend class CDataExchange;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     bool build();
+    // Builds, initialises and shows the dialog; a modal one blocks every
+    // other window of the program from the moment it shows.
+    void open(bool modal);
     void applyControlColours();
     void teardown();
     struct Window;
