@@ -26,7 +26,7 @@ import math
 import random
 
 from svg import Document, el, num, output_folder, rounded_rect_path
-from dibuja_dados import FELT, FONT, caption, plate, wood_grain
+from dibuja_dados import FELT, FONT, banded_wood, caption, plate, wood_grain
 
 W, H = 789, 544
 
@@ -264,16 +264,8 @@ def empty(size):
 
 def wood_panel(d, y0, y1):
     """The lower panel of banded light wood, as on the dice table."""
-    band = random.Random(11)
-    stops = []
-    for i in range(41):
-        t = i / 40
-        base = (0xc9 - 0x2d * t, 0x8a - 0x2b * t, 0x4b - 0x21 * t)
-        k = band.uniform(-0.07, 0.07)
-        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
-            max(0, min(255, int(c * (1 + k)))) for c in base)))
-    panel = d.linear(stops, 0, y0, 0, y1, user=True)
-    d.add(el("rect", x=0, y=y0, width=W, height=y1 - y0, fill=panel))
+    d.add(el("rect", x=0, y=y0, width=W, height=y1 - y0,
+             fill=banded_wood(d, y0, y1)))
     rng = random.Random(5)
     wood_grain(d, rng, 0, y0 + 2, W, y1 - 1, 9, "#6b3510", 0.45)
     wood_grain(d, rng, 0, y0 + 2, W, y1 - 1, 4, "#f2c58e", 0.35)
@@ -341,15 +333,21 @@ def table_top(d):
              fill_opacity=0.6))
 
 
+def raised_piece(d, x0, y0, x1, y1, r, fill, stroke, stroke_width=1,
+                 shadow=0.45):
+    """A piece laid on the wood: its shadow down and to the right, then the
+    piece itself."""
+    d.add(el("path", d=rounded_rect_path(x0 + 1.5, y0 + 2.5, x1 - x0,
+                                         y1 - y0, r),
+             fill="#2a1204", fill_opacity=shadow))
+    d.add(el("path", d=rounded_rect_path(x0, y0, x1 - x0, y1 - y0, r),
+             fill=fill, stroke=stroke, stroke_width=stroke_width))
+
+
 def tray(d):
     """The cloth tray of the two combinations, player 1 on the left."""
     x0, y0, x1, y1 = 6, 263, 247, 307
-    d.add(el("path", d=rounded_rect_path(x0 + 1.5, y0 + 2, x1 - x0, y1 - y0,
-                                         6),
-             fill="#2a1204", fill_opacity=0.45))
-    d.add(el("path", d=rounded_rect_path(x0 - 2, y0 - 2, x1 - x0 + 4,
-                                         y1 - y0 + 4, 7),
-             fill="#5a2c10", stroke="#2e1405", stroke_width=1))
+    raised_piece(d, x0 - 2, y0 - 2, x1 + 2, y1 + 2, 7, "#5a2c10", "#2e1405")
     d.add(el("path", d=rounded_rect_path(x0, y0, x1 - x0, y1 - y0, 5),
              fill=FELT))
     d.add(el("rect", x=125.5, y=y0 + 3, width=1, height=y1 - y0 - 6,
@@ -367,11 +365,7 @@ def counters(d):
     x0, y0, x1, y1 = 287, 261, 369, 351
     brass = d.linear([(0, "#fff0b0"), (0.3, "#e8c158"), (0.7, "#b5862a"),
                       (1, "#7a5512")], 0, y0, 0, y1, user=True)
-    d.add(el("path", d=rounded_rect_path(x0 + 1.5, y0 + 2, x1 - x0, y1 - y0,
-                                         6),
-             fill="#2a1204", fill_opacity=0.45))
-    d.add(el("path", d=rounded_rect_path(x0, y0, x1 - x0, y1 - y0, 6),
-             fill=brass, stroke="#4e3408", stroke_width=1))
+    raised_piece(d, x0, y0, x1, y1, 6, brass, "#4e3408")
     d.add(el("path", d=rounded_rect_path(x0 + 3, y0 + 3, x1 - x0 - 6,
                                          y1 - y0 - 6, 4),
              fill="none", stroke="#fff4c8", stroke_opacity=0.6,
@@ -387,10 +381,7 @@ def chart_choice(d):
     x0, y0, x1, y1 = 277, 353, 382, 415
     inlay = d.linear([(0, "#e2b57c"), (1, "#cf9a5d")], 0, y0, 0, y1,
                      user=True)
-    d.add(el("rect", x=x0 + 1, y=y0 + 1, width=x1 - x0, height=y1 - y0, rx=6,
-             fill="#2a1204", fill_opacity=0.35))
-    d.add(el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, rx=6,
-             fill=inlay, stroke="#5a2c10", stroke_width=1.4))
+    raised_piece(d, x0, y0, x1, y1, 6, inlay, "#5a2c10", 1.4, 0.35)
     d.add(el("rect", x=x0 + 3, y=y0 + 3, width=x1 - x0 - 6,
              height=y1 - y0 - 6, rx=4, fill="none", stroke="#fff0d4",
              stroke_opacity=0.5, stroke_width=0.8))
@@ -402,10 +393,7 @@ def chart_choice(d):
 def results(d):
     """The card of the result table, whose cells are the texts' boxes."""
     x0, y0, x1, y1 = 6, 345, 268, 535
-    d.add(el("rect", x=x0 + 2, y=y0 + 3, width=x1 - x0, height=y1 - y0,
-             rx=4, fill="#2a1204", fill_opacity=0.4))
-    d.add(el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, rx=4,
-             fill="#fffdf6", stroke="#b9ad8e", stroke_width=0.8))
+    raised_piece(d, x0, y0, x1, y1, 4, "#fffdf6", "#b9ad8e", 0.8, 0.4)
     # Column headings, each underlined in its player's chart colour.
     for cx, text, colour in ((COLUMNS[0] + CELL_W / 2, "Jugador 1", BLUE),
                              (COLUMNS[1] + CELL_W / 2, "Jugador 2", GREEN)):
@@ -440,10 +428,7 @@ def cell(d, x, y):
 def chart_card(d):
     """The white card behind the chart, with the legend of its bars."""
     x0, y0, x1, y1 = 386, 244, 770, 538
-    d.add(el("rect", x=x0 + 2, y=y0 + 3, width=x1 - x0, height=y1 - y0,
-             rx=3, fill="#2a1204", fill_opacity=0.4))
-    d.add(el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, rx=3,
-             fill="#ffffff", stroke="#b9ad8e", stroke_width=0.8))
+    raised_piece(d, x0, y0, x1, y1, 3, "#ffffff", "#b9ad8e", 0.8, 0.4)
     d.add(el("rect", x=x0 + 8, y=500, width=x1 - x0 - 16, height=0.8,
              fill="#d0d0d0"))
     items = (("Jugador 1", BLUE), ("Jugador 2", GREEN), ("Total", RED))

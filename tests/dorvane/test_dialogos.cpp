@@ -20,9 +20,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,22 +27,13 @@ using namespace testkit;
 using namespace dorvane;
 using guion::A;
 using guion::Z;
-namespace fs = std::filesystem;
 
 namespace {
 
 // Every test runs in a folder of its own with the module state at its start.
 class Dialogos : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        IniciaEstadoMonedas();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_dorvane_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
+    void SetUp() override { IniciaEstadoMonedas(); }
     void TearDown() override
     {
         if (principal) {
@@ -53,8 +41,6 @@ protected:
             principal->DestroyWindow();
             principal.reset();
         }
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
     }
     // The main dialog, for the tests that run a command.
     CPDorvane& Principal()
@@ -63,13 +49,7 @@ protected:
         principal->Create();
         return *principal;
     }
-    // Runs dlg modally; accion acts on it while it is on screen.
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
+    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion) { return runModal(dlg, std::move(accion)); }
     static bool marcada(CDialog& d, int id)
     {
         auto* r = qobject_cast<QRadioButton*>(d.controlWidget(id));
@@ -88,15 +68,10 @@ protected:
         for (int t = 1; t <= tiradas; ++t)
             click(d, IdCara(j, t) + caras[t - 1]);
     }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
 
+    TemporaryCurrentFolder carpeta;
     BoxScript cajas;
     std::unique_ptr<CPDorvane> principal;
-    fs::path previa_, carpeta_;
 };
 
 std::vector<std::string> titulos(const std::vector<ModalScript::Ended>& fin)
@@ -512,7 +487,7 @@ TEST_F(Dialogos, SavingWritesEveryPlayAndTheClosingBlockAsShown)
                                  "\r\nProbabilidad Te\xF3rica de Victoria del 2\xBA Jugador frente al 1\xBA: 0.750 \r\n"
                                  "\r\n\r\n\r\n"
                                  "Programa MONEDAS.\r\nVexmoro.\r\n";
-    EXPECT_EQ(leeFichero("muestra_monedas.zev"), esperado);
+    EXPECT_EQ(readFile("muestra_monedas.zev"), esperado);
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].text, "Los datos se han guardado correctamente en el fichero muestra_monedas.zev");
     EXPECT_EQ(cajas.shown()[0].type, MB_ICONINFORMATION);
