@@ -45,7 +45,8 @@ function(pelvanto_pictures target folder)
   qt_add_resources(${target} ${folder}_pictures
     PREFIX /${folder}
     BASE ${out_dir}
-    FILES ${outs})
+    FILES ${outs}
+    OPTIONS --no-compress)
 endfunction()
 
 function(pelvanto_test name)

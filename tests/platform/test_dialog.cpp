@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
 
@@ -456,4 +457,27 @@ TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
             EXPECT_TRUE(boxes.shown().empty());
         }
     }
+}
+
+TEST(Imagenes, APictureKeepsItsPixelsAndIsStoredOpaqueWhenItCanBe)
+{
+    QImage opaca(7, 5, QImage::Format_ARGB32_Premultiplied);
+    opaca.fill(QColor(10, 200, 30));
+    opaca.setPixel(3, 2, qRgb(1, 2, 3));
+    QImage transparente = opaca.copy();
+    transparente.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::pair<QImage, QImage::Format> casos[] = {
+        {opaca, QImage::Format_RGB32}, {transparente, QImage::Format_ARGB32_Premultiplied}};
+    for (const auto& [original, formato] : casos) {
+        const QImage vuelta = plat::DecodePicture(plat::EncodePicture(original));
+        ASSERT_FALSE(vuelta.isNull());
+        EXPECT_EQ(vuelta.format(), formato);
+        EXPECT_EQ(vuelta.convertToFormat(QImage::Format_ARGB32_Premultiplied), original);
+    }
+    // Bytes that are not a picture, or a picture cut short, give none.
+    QByteArray cortada = plat::EncodePicture(opaca);
+    cortada.chop(3);
+    for (const QByteArray& malos : {QByteArray("PIX2"), QByteArray(40, 'x'), cortada})
+        EXPECT_TRUE(plat::DecodePicture(malos).isNull());
+    EXPECT_TRUE(plat::LoadPicture(":/no/existe").isNull());
 }
