@@ -183,6 +183,17 @@ TEST_F(FlexGridTest, ColumnsFillTheWidthWithAndWithoutScrollBar)
     EXPECT_NEAR(grid->table()->columnWidth(1), 2 * grid->table()->columnWidth(0), 2);
 }
 
+TEST_F(FlexGridTest, EveryFilledPageStartsAtItsFirstRow)
+{
+    fill(100);
+    settle();
+    QScrollBar* bar = grid->table()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), 0);
+    fill(100); // the next page
+    EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(FlexGridTest, HundredRowsFillQuickly)
 {
     QElapsedTimer timer;

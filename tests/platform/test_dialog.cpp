@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/msgbox.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
@@ -12,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -480,4 +483,35 @@ TEST(Imagenes, APictureKeepsItsPixelsAndIsStoredOpaqueWhenItCanBe)
     for (const QByteArray& malos : {QByteArray("PIX2"), QByteArray(40, 'x'), cortada})
         EXPECT_TRUE(plat::DecodePicture(malos).isNull());
     EXPECT_TRUE(plat::LoadPicture(":/no/existe").isNull());
+}
+
+// Real boxes, not scripted: what the student sees and how they answer.
+TEST(Cajas, AnEmptyCaptionShowsBlank)
+{
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "Guardado.", "", MB_ICONINFORMATION), IDOK);
+    EXPECT_FALSE(titulo.isEmpty()); // an empty one would show the program's name
+    EXPECT_TRUE(titulo.trimmed().isEmpty());
+}
+
+TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
+{
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_FALSE(caja->windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(caja, Qt::Key_Escape);
+        caja->close();
+        abierta = caja->isVisible();
+        caja->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "¿Seguir?", "Pregunta", MB_YESNO | MB_ICONINFORMATION), IDYES);
+    EXPECT_TRUE(abierta);
 }
