@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -194,15 +193,13 @@ TEST_F(FlexGridTest, EveryFilledPageStartsAtItsFirstRow)
     EXPECT_EQ(bar->value(), 0);
 }
 
-TEST_F(FlexGridTest, HundredRowsFillQuickly)
+// How fast a page fills is measured by tests/bench_controles.cpp.
+TEST_F(FlexGridTest, HundredRowsFillEveryCell)
 {
-    QElapsedTimer timer;
-    timer.start();
     fill(100);
     settle();
-    const qint64 ms = timer.elapsed();
-    RecordProperty("fill_ms", int(ms));
-    EXPECT_LT(ms, 100);
+    EXPECT_EQ(grid->shownRows(), 100);
+    EXPECT_EQ(grid->cellText(1, 0), "10");
     EXPECT_EQ(grid->cellText(100, 3), "1003");
 }
 
