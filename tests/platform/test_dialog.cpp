@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace testkit;
 
 namespace {
@@ -342,6 +344,15 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     t.start();
     Espera(60);
     EXPECT_GE(t.elapsed(), 59); // the clock counts whole milliseconds
+
+    // It sleeps rather than spins: a wait costs the processor next to
+    // nothing.
+    timespec antes {}, despues {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &antes);
+    Espera(300);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &despues);
+    const double cpu = (despues.tv_sec - antes.tv_sec) * 1e3 + (despues.tv_nsec - antes.tv_nsec) / 1e6;
+    EXPECT_LT(cpu, 100.0) << "processor time of a 300 ms wait";
     InstantWaits instant;
     t.restart();
     Espera(5000);
