@@ -73,6 +73,11 @@ struct DescripcionTabla {
 // The first family's texts, with the module's suffix, maximum and group box.
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo);
 
+// The first family's template, which its modules share but for the grid's
+// stored settings (rows, columns, weight and header): dialog `id`, 256 by
+// 199 dialog units, VOLVER the default button and Cancel.
+DialogTemplate PlantillaPrimeraFamilia(int id, const std::string& caption, const std::string& ajustesTabla);
+
 class CTablaDatosBase : public CDialog {
 public:
     CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTabla descripcion, CDialog* parent = nullptr);
