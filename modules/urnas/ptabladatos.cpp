@@ -3,17 +3,19 @@
 #include "modules/urnas/experimento.h"
 #include "modules/urnas/plantillas.h"
 
-CPTablaDatos::CPTablaDatos(CDialog* parent)
-    : CTablaDatosBase(urnas::PlantillaTablaDatos(), DescripcionPrimeraFamilia("_urnas.zev", MAX_JUGADAS), parent)
+namespace {
+// The name is exchanged first, then the first row and the grid.
+DescripcionTabla descripcionUrnas()
 {
+    DescripcionTabla d = DescripcionPrimeraFamilia("_urnas.zev", MAX_JUGADAS);
+    d.intercambio = {CampoTabla::Nombre, CampoTabla::Desde, CampoTabla::Tabla};
+    return d;
 }
+} // namespace
 
-// The name first, then the first row and the grid.
-void CPTablaDatos::DoDataExchange(CDataExchange* pDX)
+CPTablaDatos::CPTablaDatos(CDialog* parent)
+    : CTablaDatosBase(urnas::PlantillaTablaDatos(), descripcionUrnas(), parent)
 {
-    DDX_Text(pDX, IDC_NOMBRE, m_strNombre);
-    DDX_Text(pDX, IDC_DESDE, m_nDesde);
-    DDX_Control(pDX, IDC_TABLA, m_Tabla);
 }
 
 int CPTablaDatos::Total() const { return g_nMuestras; }

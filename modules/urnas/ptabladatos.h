@@ -9,7 +9,6 @@ public:
     explicit CPTablaDatos(CDialog* parent = nullptr);
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     int Total() const override;
     std::vector<std::string> Columnas(int j) const override;
     std::string LineaFichero(int k) const override;
