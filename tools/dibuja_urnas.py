@@ -252,7 +252,7 @@ def tolva(d):
             (192, 54, 1), (62, 44, 0), (84, 40, 0), (104, 38, 1), (126, 36, 0), (148, 39, 0), (170, 42, 1),
             (94, 26, 0), (118, 23, 0), (140, 27, 1), (160, 30, 0), (76, 30, 1), (128, 12, 0), (106, 14, 0)]
     for i, (x, y, defect) in enumerate(heap):
-        pieza(d, x + 2, y + 6, 11, defect == 1, giro=i * 0.7, detalle=False)
+        pieza(d, x + 2, y + 9, 11, defect == 1, giro=i * 0.7, detalle=False)
     # Rim over the heap's foot, and stencilled lettering.
     d.add(el("rect", x=26, y=58, width=200, height=9, rx=2,
              fill=d.linear([(0, "#fde08a"), (1, "#c38f10")], 0, 58, 0, 67, user=True), stroke="#6e4e06",

@@ -79,7 +79,7 @@ const DialogTemplate& PlantillaOpciones()
 const DialogTemplate& PlantillaTablaDatos()
 {
     static const DialogTemplate t = PlantillaPrimeraFamilia(IDD_TABLADATOS, "Pantalla con las Muestras Obtenidas",
-        "rows=2\ncols=2\nbold=0\nheader=JUGADA |^                     VALOR DE LA VARIABLE");
+        "rows=2\ncols=2\nbold=0\ncolwidths=2,3\nheader=JUGADA |^                     VALOR DE LA VARIABLE");
     return t;
 }
 
