@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -189,6 +193,43 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+void FolderTest::SetUp()
+{
+    previous_ = std::filesystem::current_path();
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+void FolderTest::TearDown()
+{
+    std::filesystem::current_path(previous_);
+    if (!folder_.empty())
+        std::filesystem::remove_all(folder_);
+}
+
+int FolderTest::runModal(CDialog& dlg, std::function<void(CDialog&)> act)
+{
+    ModalScript script;
+    script.then(std::move(act));
+    return dlg.DoModal();
+}
+
+std::string FolderTest::readFile(const std::string& name)
+{
+    std::ifstream f(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FolderTest::files()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        names.push_back(e.path().filename().string());
+    return names;
 }
 
 // --- Main dialogs of the modules --------------------------------------------

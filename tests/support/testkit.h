@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -156,6 +157,26 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+
+// A test whose current folder is a new, empty one for the whole test and is
+// removed afterwards, so that the files its dialogs write land there; with
+// the helpers that such tests share.
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs dlg modally; act acts on it while it is on screen.
+    static int runModal(CDialog& dlg, std::function<void(CDialog&)> act);
+    // The bytes of a file ("" when it cannot be read).
+    static std::string readFile(const std::string& name);
+    // The names of the files in the current folder.
+    static std::vector<std::string> files();
+
+    BoxScript boxes;
+
+private:
+    std::filesystem::path previous_, folder_;
+};
 
 // --- Main dialogs of the modules --------------------------------------------
 

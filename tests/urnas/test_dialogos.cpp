@@ -14,51 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 using namespace testkit;
 using namespace urnas;
-namespace fs = std::filesystem;
 
 namespace {
 
 // Every test runs in a folder of its own with the module state at its start.
-class Dialogos : public ::testing::Test {
+class Dialogos : public FolderTest {
 protected:
     void SetUp() override
     {
         IniciaEstadoUrnas();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_urnas_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
+        FolderTest::SetUp();
     }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    // Runs dlg modally; accion acts on it while it is on screen.
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 // The options as they stand, to tell that nothing was stored.
@@ -79,7 +52,7 @@ TEST_F(Dialogos, OptionsOpenWithTheCurrentValuesAndTheFieldsOfTheVariable)
     std::vector<std::string> campos;
     bool n = false, k = true, cierre = true;
     std::string descripcion;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         for (int id : {IDC_ACEPTABLES, IDC_DEFECTUOSAS, IDC_K, IDC_MUESTRAS, IDC_TAMANO_MUESTRA})
             campos.push_back(textOf(d, id));
         n = enabled(d, IDC_TAMANO_MUESTRA);
@@ -112,7 +85,7 @@ TEST_F(Dialogos, EachVariableShowsItsDescriptionAndEnablesItsFields)
         {IDC_BINOMIAL, "Número de piezas defectuosas que aparecen al observar un total de n.", true, false},
     };
     CPOpciones dlg;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.boton);
             click(d, c.boton);
@@ -168,10 +141,10 @@ TEST_F(Dialogos, OptionsAreCheckedInOrderAndStoredOnlyWhenAllPass)
             + c.campos[4] + " variable " + std::to_string(c.variable));
         IniciaEstadoUrnas();
         g_nMuestras = c.registradas;
-        cajas.clear();
+        boxes.clear();
         CPOpciones dlg;
         bool abierto = false;
-        const int r = corre(dlg, [&](CDialog& d) {
+        const int r = runModal(dlg, [&](CDialog& d) {
             click(d, kVariables[c.variable]);
             const int ids[] = {IDC_ACEPTABLES, IDC_DEFECTUOSAS, IDC_K, IDC_MUESTRAS, IDC_TAMANO_MUESTRA};
             for (int i = 0; i < 5; ++i)
@@ -183,17 +156,17 @@ TEST_F(Dialogos, OptionsAreCheckedInOrderAndStoredOnlyWhenAllPass)
         EXPECT_EQ(abierto, !aceptado);
         EXPECT_EQ(r, aceptado ? IDOK : IDCANCEL);
         if (aceptado) {
-            EXPECT_TRUE(cajas.shown().empty());
+            EXPECT_TRUE(boxes.shown().empty());
             EXPECT_EQ(opciones(), (std::vector<int>{std::atoi(c.campos[0]), std::atoi(c.campos[1]),
                                       std::atoi(c.campos[2]), std::atoi(c.campos[3]), std::atoi(c.campos[4]),
                                       c.variable}));
         } else {
             EXPECT_EQ(opciones(), (std::vector<int>{50, 50, 1, 1, 100, VAR_BINOMIAL}));
-            ASSERT_EQ(cajas.shown().size(), 1u);
-            EXPECT_EQ(cajas.shown()[0].text, c.texto);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown()[0].text, c.texto);
             if (*c.titulo) {
-                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
-                EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+                EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
+                EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
             }
         }
     }
@@ -207,7 +180,7 @@ TEST_F(Dialogos, EnterInAnyEditClosesTheOptionsWithoutStoring)
         g_nVariable = id == IDC_K ? VAR_BINOMIAL_NEGATIVA : VAR_BINOMIAL; // the field is enabled
         CPOpciones dlg;
         bool abierto = true;
-        const int r = corre(dlg, [&](CDialog& d) {
+        const int r = runModal(dlg, [&](CDialog& d) {
             typeInto(d, id, "7");
             key(d, Qt::Key_Return);
             abierto = d.isOpen();
@@ -261,7 +234,7 @@ TEST_F(Dialogos, OptionsAcceptedResetOnlyWhenTheExperimentChanged)
         EXPECT_EQ(textOf(principal, IDC_DEFECTUOSAS_MUESTRA), "1");
         EXPECT_EQ(pitidos.beeps.size(), 1u);
     }
-    EXPECT_TRUE(cajas.shown().empty()); // no question
+    EXPECT_TRUE(boxes.shown().empty()); // no question
     principal.DestroyWindow();
 }
 
@@ -296,7 +269,7 @@ TEST_F(Dialogos, TheTableShowsTheLastPageOfSamplesUnderItsStoredHeader)
         bool negrita = true;
         int filas = 0;
         std::array<bool, 5> habilitados{};
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             auto& tabla = static_cast<CPTablaDatos&>(d).m_Tabla;
             titulos = tabla.headerTitles();
             negrita = tabla.table()->font().bold();
@@ -325,7 +298,7 @@ TEST_F(Dialogos, AnEmptiedFirstRowKeepsTheTypedName)
     Muestras(250);
     CPTablaDatos dlg;
     std::string nombre, desde;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, IDC_NOMBRE, "prueba");
         setText(d, IDC_DESDE, "");
         nombre = textOf(d, IDC_NOMBRE);
@@ -333,8 +306,8 @@ TEST_F(Dialogos, AnEmptiedFirstRowKeepsTheTypedName)
     });
     EXPECT_EQ(nombre, "prueba");
     EXPECT_EQ(desde, "151");
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
 }
 
 TEST_F(Dialogos, SavingWritesEverySampleAndTheClosingBlockAndSavingAgainReplacesIt)
@@ -345,7 +318,7 @@ TEST_F(Dialogos, SavingWritesEverySampleAndTheClosingBlockAndSavingAgainReplaces
     g_aDatos[2] = 50;
     CPTablaDatos dlg;
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, IDC_NOMBRE, "prueba");
         click(d, IDC_GUARDAR);
         click(d, IDC_GUARDAR);
@@ -359,13 +332,13 @@ TEST_F(Dialogos, SavingWritesEverySampleAndTheClosingBlockAndSavingAgainReplaces
                                  "\r\nEl tama\xF1o de la muestra es 100.\r\n"
                                  "\r\n\r\n\r\n"
                                  "Programa URNAS.\r\nVexmoro.\r\n";
-    EXPECT_EQ(leeFichero("prueba_urnas.zev"), esperado);
-    ASSERT_EQ(cajas.shown().size(), 2u);
-    EXPECT_EQ(cajas.shown()[1].text, "Los datos se han guardado correctamente en el fichero prueba_urnas.zev");
-    EXPECT_EQ(cajas.shown()[1].caption, "");
-    EXPECT_EQ(cajas.shown()[1].type, MB_ICONINFORMATION);
+    EXPECT_EQ(readFile("prueba_urnas.zev"), esperado);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, "Los datos se han guardado correctamente en el fichero prueba_urnas.zev");
+    EXPECT_EQ(boxes.shown()[1].caption, "");
+    EXPECT_EQ(boxes.shown()[1].type, MB_ICONINFORMATION);
     EXPECT_EQ(campo, "prueba");
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(files(), (std::vector<std::string>{"prueba_urnas.zev"}));
 }
 
 } // namespace
