@@ -278,10 +278,12 @@ void ResultadosMuestra(ResultadosUrnas& r)
 
 int GruposMuestra(int t) { return t / PIEZAS_POR_GRUPO + (t % PIEZAS_POR_GRUPO != 0 ? 1 : 0); }
 
-int PiezaDeGrupo(int g, int s)
+int PiezaDeGrupo(int g, int s) { return PiezaDeGrupo(g_aInversa, g, s); }
+
+int PiezaDeGrupo(const std::array<int, MAX_PIEZAS>& inversa, int g, int s)
 {
     const int i = PIEZAS_POR_GRUPO * (g - 1) + s - 1;
-    return i >= 0 && i < MAX_PIEZAS ? g_aInversa[i] : PIEZA_NINGUNA;
+    return i >= 0 && i < MAX_PIEZAS ? inversa[i] : PIEZA_NINGUNA;
 }
 
 bool AnimaUltimaMuestra() { return g_nPiezas <= MAX_PIEZAS_ANIMADAS; }

@@ -133,8 +133,10 @@ void ResultadosMuestra(ResultadosUrnas& r);
 // one); the slider is shown from two groups on.
 int GruposMuestra(int t);
 // The part that slot s (1..5) shows for group g of the slider: an entry of
-// g_aInversa, so group 1 has the newest part in slot 1.
+// a sample newest first (g_aInversa unless another is given), so group 1
+// has the newest part in slot 1.
 int PiezaDeGrupo(int g, int s);
+int PiezaDeGrupo(const std::array<int, MAX_PIEZAS>& inversa, int g, int s);
 // Whether the belt animates the last sample (20 parts or fewer).
 bool AnimaUltimaMuestra();
 

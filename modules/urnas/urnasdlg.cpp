@@ -28,6 +28,7 @@ VariantesMarco variantesUrnas()
 
 CUrnasDlg::CUrnasDlg() : CDialogoModulo(PlantillaPrincipal(), variantesUrnas())
 {
+    m_aMuestraMostrada.fill(PIEZA_NINGUNA);
     Placa("REINICIAR", 29, 99, 323, 339, &CUrnasDlg::OnReiniciar);
     Placa("OPCIONES", 29, 99, 355, 370, &CUrnasDlg::OnOpciones);
     Placa("JUGAR", 29, 99, 385, 400, &CUrnasDlg::OnJugar);
@@ -173,7 +174,7 @@ void CUrnasDlg::AjustaSlider()
 void CUrnasDlg::MuestraGrupo(int g)
 {
     for (int s = 1; s <= 5; ++s)
-        Casilla(s).SetBitmap(BitmapDePieza(PiezaDeGrupo(g, s), s));
+        Casilla(s).SetBitmap(BitmapDePieza(PiezaDeGrupo(m_aMuestraMostrada, g, s), s));
 }
 
 void CUrnasDlg::OnHScroll(CSliderCtrl* slider) { MuestraGrupo(slider->GetPos()); }
@@ -267,6 +268,7 @@ void CUrnasDlg::OnChangeTamanoMuestral() { DeshazEscritura(m_nTamanoMuestral); }
 void CUrnasDlg::Reinicia()
 {
     ReiniciaExperimento();
+    m_aMuestraMostrada = g_aInversa;
     IniciaCasillas();
     IniciaResultados();
     DibujaDiagrama(g_nVariable);
@@ -298,6 +300,7 @@ void CUrnasDlg::OnJugar()
 {
     const ResultadoJugada r = RealizaJugada();
     if (r.bMostrar) {
+        m_aMuestraMostrada = g_aInversa;
         MuestraResultados();
         AjustaSlider();
         if (AnimaUltimaMuestra())

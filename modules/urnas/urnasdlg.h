@@ -7,6 +7,9 @@
 #include "modules/common/aplicacion.h"
 #include "modules/common/graph.h"
 #include "modules/common/marco.h"
+#include "modules/urnas/experimento.h"
+
+#include <array>
 
 class CUrnasDlg : public CDialogoModulo {
 public:
@@ -72,6 +75,10 @@ private:
     void OnChangeDefectuosasLote();
     void OnChangeTamanoLote();
     void OnChangeTamanoMuestral();
+
+    // The sample on display, newest first, which the slider pages through:
+    // a sample dropped at 200 parts leaves it as it was.
+    std::array<int, MAX_PIEZAS> m_aMuestraMostrada;
 
     CBitmap m_bmpCinta1, m_bmpCinta2;
     CBitmap m_bmpAceptable, m_bmpDefectuosa;

@@ -353,6 +353,7 @@ TEST_F(Principal, ASampleOf200PartsWithoutADefectiveOneIsDroppedWithOneBox)
     juega(1);
     const std::vector<std::string> antes = campos();
     const std::array<int, 5> vistas = casillas();
+    const auto mostrada = g_aInversa;
     g_nAceptables = 100;
     g_nDefectuosas = 0;
     g_nVariable = VAR_GEOMETRICA;
@@ -371,6 +372,10 @@ TEST_F(Principal, ASampleOf200PartsWithoutADefectiveOneIsDroppedWithOneBox)
     EXPECT_EQ(campos(), antes);
     EXPECT_EQ(casillas(), vistas);
     EXPECT_EQ(pitidos.beeps, kUnPitido);
+    // The slider still pages through the sample on display.
+    slider()->setValue(20);
+    for (int s = 1; s <= 5; ++s)
+        EXPECT_EQ(casillas()[s - 1], bitmapDe(mostrada[95 + s - 1], s)) << s;
 }
 
 TEST_F(Principal, ResetAsksAndOnOkStartsOverKeepingTheOptions)
