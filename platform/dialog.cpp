@@ -317,13 +317,21 @@ void DDX_Text(CDataExchange* pDX, int id, float& value)
     }
 }
 
+// An edit, or the text of any other control (a label, say).
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
     pDX->m_idLastControl = id;
-    if (pDX->m_bSaveAndValidate)
-        value = editText(pDX, id);
-    else
-        setEditText(pDX, id, value);
+    if (editOf(pDX, id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = editText(pDX, id);
+        else
+            setEditText(pDX, id, value);
+    } else if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = control->GetWindowText();
+        else
+            control->SetWindowText(value);
+    }
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value)

@@ -83,13 +83,16 @@ struct DescripcionTabla {
 
 // The first family's texts, with the module's suffix, maximum and group box.
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo);
-// The first family's template, dialog 136, with the grid's stored settings
-// ("rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA ...").
-DialogTemplate PlantillaPrimeraFamilia(const std::string& ajustesTabla);
 // The second family's texts (decay, diffusion, equilibrium): its VOLVER
 // accepts, a refused first row is written back, there is no group box; the
 // module gives its control numbers and exchange order.
 DescripcionTabla DescripcionSegundaFamilia(const std::string& sufijo, int maximo);
+
+// The first family's template, which its modules share but for the grid's
+// stored settings (rows, columns, weight and header): dialog 136, "Pantalla
+// con las Muestras Obtenidas", 256 by 199 dialog units, VOLVER the default
+// button and Cancel.
+DialogTemplate PlantillaPrimeraFamilia(const std::string& ajustesTabla);
 
 class CTablaDatosBase : public CDialog {
 public:

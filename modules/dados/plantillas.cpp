@@ -56,8 +56,8 @@ const DialogTemplate& PlantillaPrincipal()
 
 const DialogTemplate& PlantillaTablaDatos()
 {
-    static const DialogTemplate t
-        = PlantillaPrimeraFamilia("rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA    |^MAXIMO |^MINIMO  ");
+    static const DialogTemplate t = PlantillaPrimeraFamilia(
+        "rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA    |^MAXIMO |^MINIMO  ");
     return t;
 }
 

@@ -14,8 +14,6 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,36 +91,7 @@ private:
     int total_;
 };
 
-class TablaComun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/tabla_comun_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    BoxScript cajas;
-    fs::path previa_, carpeta_;
-};
+class TablaComun : public FolderTest {};
 
 } // namespace
 
@@ -132,7 +101,7 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     std::string campo, titulos;
     int filas = 0;
     bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         titulos = t.m_Tabla.headerTitles().at(1);
         setText(d, IDC_DESDE, "000");
@@ -151,13 +120,13 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     EXPECT_EQ(filas, 100);
     EXPECT_FALSE(abierto);
     EXPECT_EQ(r, IDOK);
-    ASSERT_EQ(cajas.shown().size(), 2u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
-    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(boxes.shown()[1].text, " Guardado en x_prueba.wvk");
     std::string esperado;
     for (int k = 1; k <= 300; ++k)
         esperado += std::to_string(k) + "\r\n";
-    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
+    EXPECT_EQ(readFile("x_prueba.wvk"), esperado + "fin\r\n");
 }
 
 TEST(DescripcionSegundaFamilia, HoldsTheTextsOfTheDecayDiffusionAndEquilibriumTables)
@@ -188,8 +157,8 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
         if (nombreAntes)
             d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
         Tabla dlg(300, d);
-        cajas.clear();
-        corre(dlg, [&](CDialog& t) {
+        boxes.clear();
+        runModal(dlg, [&](CDialog& t) {
             {
                 const QSignalBlocker sinAviso(t.controlWidget(IDC_DESDE));
                 setText(t, IDC_DESDE, "");
@@ -198,8 +167,8 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
             click(t, IDC_GUARDAR);
         });
         EXPECT_EQ(dlg.m_strNombre, nombreAntes ? "n" : "");
-        ASSERT_EQ(cajas.shown().size(), 1u);
-        EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
         EXPECT_FALSE(fs::exists("n_prueba.wvk"));
     }
 }
@@ -211,7 +180,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     dlg.primeraAlAbrir = 0;
     int filas = -1;
     std::vector<std::string> campos;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         filas = t.m_Tabla.shownRows();
         campos.push_back(textOf(d, IDC_DESDE));
@@ -225,7 +194,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     });
     EXPECT_EQ(filas, 0);
     EXPECT_EQ(campos, (std::vector<std::string>{"0", "100", "x"}));
-    EXPECT_TRUE(cajas.shown().empty());
+    EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
@@ -235,7 +204,7 @@ TEST_F(TablaComun, HooksGiveTheFirstRowUltimasAndTheTitlesOnce)
     dlg.primeraAlAbrir = 1;
     dlg.ultimasSoloCampos = true;
     std::string alAbrir, trasUltimas;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         alAbrir = static_cast<Tabla&>(d).m_Tabla.cellText(1, 0);
         click(d, IDC_SIGUIENTES);
         click(d, IDC_ULTIMAS); // writes the fields only: the page stays
@@ -252,13 +221,13 @@ TEST_F(TablaComun, ARefusedRowStaysAsTypedWhereTheModuleSaysSo)
     d.reescribeTrasRechazo = false;
     Tabla dlg(300, d);
     std::string campo;
-    corre(dlg, [&](CDialog& t) {
+    runModal(dlg, [&](CDialog& t) {
         setText(t, IDC_DESDE, "301");
         campo = textOf(t, IDC_DESDE);
     });
     EXPECT_EQ(campo, "301");
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
 }
 
 TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
@@ -267,7 +236,7 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idMarco = -1;
     d.idVolver = kVolver;
     Tabla dlg(3, d);
-    EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+    EXPECT_EQ(runModal(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
 }
 
 // A file that opens but cannot take the rows (a full disk) is a failed
@@ -281,14 +250,14 @@ TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
     limite.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
     Tabla dlg(300);
-    corre(dlg, [](CDialog& d) {
+    runModal(dlg, [](CDialog& d) {
         typeInto(d, IDC_NOMBRE, "x");
         click(d, IDC_GUARDAR);
     });
     setrlimit(RLIMIT_FSIZE, &antes);
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
-    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
 }
 
 // The first family's template holds every control its description names,
@@ -306,7 +275,7 @@ TEST_F(TablaComun, TheFirstFamilysTemplateServesItsDescription)
     } dlg;
     std::vector<std::string> titulos;
     bool todos = true;
-    const int r = corre(dlg, [&](CDialog& t) {
+    const int r = runModal(dlg, [&](CDialog& t) {
         const DescripcionTabla& d = static_cast<Primera&>(t).descripcion();
         for (int id : {d.idTabla, d.idPrimeras, d.idUltimas, d.idAnteriores, d.idSiguientes, d.idDesde, d.idNombre,
                  d.idGuardar, d.idMarco})

@@ -47,6 +47,7 @@ const DialogTemplate& plantilla()
             {31, ControlKind::Radio, "Cuatro", 80, 62, 40, 10, 0, {}},
             {40, ControlKind::CheckBox, "Marca", 130, 50, 60, 10, 0, {}},
             {50, ControlKind::Trackbar, "", 10, 75, 100, 15, TBS_AUTOTICKS | TBS_TOP, {}},
+            {60, ControlKind::Text, "", 130, 75, 60, 10, 0, {}},
         }};
     return t;
 }
@@ -62,6 +63,7 @@ public:
     double real = 1.0 / 6;
     float corto = 0.1f;
     std::string texto = "hola";
+    std::string rotulo = "rótulo";
     int radioA = 1;
     int radioB = -1;
     int marca = 1;
@@ -84,6 +86,7 @@ protected:
         DDX_Radio(pDX, 20, radioA);
         DDX_Radio(pDX, 30, radioB);
         DDX_Check(pDX, 40, marca);
+        DDX_Text(pDX, 60, rotulo);
     }
     void OnHScroll(CSliderCtrl*) override { ++desplazamientos; }
 };
@@ -149,6 +152,7 @@ TEST(Intercambio, WritesTheFieldsInTheirFormatsWithoutChangeNotifications)
     EXPECT_EQ(textOf(d, 11), "0.166666666666667");
     EXPECT_EQ(textOf(d, 12), "0.1");
     EXPECT_EQ(textOf(d, 13), "hola");
+    EXPECT_EQ(textOf(d, 60), "rótulo"); // a label takes its text too
     EXPECT_TRUE(qobject_cast<QRadioButton*>(d.controlWidget(21))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(30))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(31))->isChecked());
@@ -175,6 +179,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     click(d, 20);
     click(d, 31);
     click(d, 40);
+    d.GetDlgItem(60)->SetWindowText("otro");
     ASSERT_TRUE(d.UpdateData(TRUE));
     EXPECT_EQ(d.entero, 42);
     EXPECT_EQ(d.real, -0.25);
@@ -183,6 +188,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     EXPECT_EQ(d.radioA, 0);
     EXPECT_EQ(d.radioB, 1);
     EXPECT_EQ(d.marca, 0);
+    EXPECT_EQ(d.rotulo, "otro");
 }
 
 TEST(Intercambio, AFieldThatCannotBeReadIsRefusedWithTheFrameworksBox)

@@ -224,6 +224,14 @@ TemporaryCurrentFolder::~TemporaryCurrentFolder()
     std::filesystem::remove_all(folder_, ignored);
 }
 
+std::vector<std::string> FolderTest::files()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
 // --- Main dialogs of the modules --------------------------------------------
 
 std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches, Qt::KeyboardModifiers keys,

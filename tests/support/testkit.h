@@ -177,6 +177,26 @@ private:
     std::filesystem::path previous_, folder_;
 };
 
+// A test whose current folder is a new, empty one for the whole test and is
+// removed afterwards, so that the files its dialogs write land there; with
+// the helpers that such tests share.
+class FolderTest : public ::testing::Test {
+protected:
+    static int runModal(CDialog& dlg, std::function<void(CDialog&)> act)
+    {
+        return testkit::runModal(dlg, std::move(act));
+    }
+    static std::string readFile(const std::string& name) { return testkit::readFile(name); }
+    // The names of the files in the current folder.
+    static std::vector<std::string> files();
+
+private:
+    TemporaryCurrentFolder folder_;
+
+protected:
+    BoxScript boxes;
+};
+
 // --- Main dialogs of the modules --------------------------------------------
 
 // A module's main dialog, built on screen for each test after the module's
