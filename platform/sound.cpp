@@ -84,6 +84,10 @@ bool MessageBeep(UINT)
 
 void Espera(long ms)
 {
+    if (auto& recorder = plat::detail::waitRecorder()) {
+        recorder(ms);
+        return;
+    }
     if (plat::detail::instantWaits())
         return;
     // A busy wait, as the programs' animations expect; the windows keep

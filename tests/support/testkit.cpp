@@ -100,6 +100,13 @@ HelpLog::HelpLog(bool viewerStarts)
 
 HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
+WaitLog::WaitLog()
+{
+    previous_ = plat::hooks::setWaitRecorder([this](long ms) { waits.push_back(ms); });
+}
+
+WaitLog::~WaitLog() { plat::hooks::setWaitRecorder(std::move(previous_)); }
+
 ChartLog::ChartLog()
 {
     CGraph::setRecorder([this](int, const std::string& w) { writes.push_back(w); });

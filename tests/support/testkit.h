@@ -134,6 +134,18 @@ private:
     bool previous_;
 };
 
+// Records every busy wait, by its milliseconds, and makes it instantaneous.
+struct WaitLog {
+    WaitLog();
+    ~WaitLog();
+    WaitLog(const WaitLog&) = delete;
+    WaitLog& operator=(const WaitLog&) = delete;
+    std::vector<long> waits;
+
+private:
+    plat::hooks::WaitRecorder previous_;
+};
+
 // Records the property writes of every chart.
 struct ChartLog {
     ChartLog();
