@@ -8,6 +8,8 @@
 #include "modules/brastel/variasmuestrasdlg.h"
 #include "platform/sound.h"
 
+#include <QWidget>
+
 #include <iterator>
 
 using namespace brastel;
@@ -63,6 +65,9 @@ BOOL CDifusionDlg::OnInitDialog()
 {
     CDialogoModulo::OnInitDialog();
     CargaBitmaps();
+    // Every container picture covers its control: a new one is painted
+    // alone, without the background under it.
+    m_Containers.widget()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_Containers.SetBitmap(Bitmap(IDB_INICIO));
     UpdateWindow();
     UpdateData(FALSE);
