@@ -359,7 +359,7 @@ def blackboard(d):
              height=y1 - y0 - 14, fill=board))
     chalk = "#eef3ea"
     lines = ["Para empezar:", "1. Pulse Opciones", "2. Pulse Manual",
-             "    o Automático", "3. Mire los gráficos"]
+             "\u00a0\u00a0\u00a0\u00a0o Automático", "3. Mire los gráficos"]
     for i, line in enumerate(lines):
         d.text(x0 + 16, y0 + 30 + i * 22, line, 14 if i == 0 else 13, chalk,
                family=SERIF, style="italic", anchor="start",

@@ -45,8 +45,8 @@ const DialogTemplate& PlantillaTablaDatos()
     static const DialogTemplate t{
         IDD_TABLADATOS, "Datos", 392, 290, DS_SYSMENU,
         {
-            {IDC_TABLA_DATOS, CK::Custom, "", 12, 10, 236, 190, 0,
-                "rows=2\ncols=4\nbold=0\ncolwidths=25,29,23,23\n"
+            {IDC_TABLA_DATOS, CK::Custom, "", 8, 10, 244, 190, 0,
+                "rows=2\ncols=4\nbold=0\ncolwidths=27,32,20,21\n"
                 "header=^Nº EXTRACCIÓN     |^BOLAS ROJAS EN A  |^ EQUILIBRIO |^ VALOR NULO"},
             {IDC_PRIMERAS_DATOS, CK::PushButton, "&PRIMERAS", 260, 40, 60, 14, 0, {}},
             {IDC_ULTIMAS_DATOS, CK::PushButton, "&ULTIMAS", 260, 65, 60, 14, 0, {}},
