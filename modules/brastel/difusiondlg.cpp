@@ -74,10 +74,15 @@ BOOL CDifusionDlg::OnInitDialog()
     return TRUE;
 }
 
-void CDifusionDlg::CargaBitmaps()
+// The start picture at once; the others, which only a run or a step shows,
+// once the window has been painted (or when one is first needed), so that
+// the window shows itself without waiting for them.
+void CDifusionDlg::CargaBitmaps() { Bitmap(IDB_INICIO); }
+
+void CDifusionDlg::CargaBitmapsRestantes()
 {
-    for (std::size_t i = 0; i < std::size(m_bmContenedores); ++i)
-        m_bmContenedores[i].LoadBitmap(kBitmapsContenedores[i]);
+    for (int id : kBitmapsContenedores)
+        Bitmap(id);
 }
 
 void CDifusionDlg::BorraBitmaps()
@@ -86,18 +91,21 @@ void CDifusionDlg::BorraBitmaps()
         b.DeleteObject();
 }
 
-const CBitmap& CDifusionDlg::Bitmap(int id) const
+const CBitmap& CDifusionDlg::Bitmap(int id)
 {
-    for (std::size_t i = 0; i < std::size(m_bmContenedores); ++i)
-        if (kBitmapsContenedores[i] == id)
-            return m_bmContenedores[i];
-    return m_bmContenedores[0];
+    std::size_t i = 0;
+    while (i + 1 < std::size(m_bmContenedores) && kBitmapsContenedores[i] != id)
+        ++i;
+    if (!m_bmContenedores[i].isLoaded())
+        m_bmContenedores[i].LoadBitmap(kBitmapsContenedores[i]);
+    return m_bmContenedores[i];
 }
 
 void CDifusionDlg::LiberaRecursos() { LiberaTablas(); }
 
 void CDifusionDlg::DeberDePintura()
 {
+    CargaBitmapsRestantes();
     m_LeftChart.SetDrawRequest(kDibujar);
     m_RightChart.SetDrawRequest(kDibujar);
 }

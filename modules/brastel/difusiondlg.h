@@ -38,7 +38,9 @@ protected:
 
 private:
     void CargaBitmaps();
-    const CBitmap& Bitmap(int id) const;
+    void CargaBitmapsRestantes();
+    // The bitmap of that number, loaded if it is not yet.
+    const CBitmap& Bitmap(int id);
     // What a run tells the dialog while it goes on.
     AvisosCorrida Avisos();
     // The picture of a new state, painted at once; a pause after it when
