@@ -18,9 +18,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,30 +37,19 @@ struct Caja {
 std::ostream& operator<<(std::ostream& o, const Caja& c) { return o << "[" << c.titulo << "|" << c.texto << "]"; }
 
 // Every test runs in a folder of its own with the module state at its start.
-class Dialogos : public ::testing::Test {
+class Dialogos : public InTemporaryFolder {
 protected:
     void SetUp() override
     {
         IniciaEstadoDifusion();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_brastel_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
+        InTemporaryFolder::SetUp();
     }
     void TearDown() override
     {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
+        InTemporaryFolder::TearDown();
         IniciaEstadoDifusion();
     }
-    // Runs dlg modally; accion acts on it while it is on screen.
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
+    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion) { return runModal(dlg, std::move(accion)); }
     std::vector<Caja> cajasMostradas() const
     {
         std::vector<Caja> c;
@@ -70,14 +57,8 @@ protected:
             c.push_back({b.text, b.caption});
         return c;
     }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
 
     BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 // The id of the control of d that has the focus.
@@ -456,7 +437,7 @@ TEST_F(Dialogos, EveryModeShowsItsRowsAndSavesItsFileByteForByte)
         EXPECT_EQ(vista.filas, c.filas);
         EXPECT_EQ(vista.habilitados, c.habilitados);
         EXPECT_EQ(vista.desde, "1");
-        EXPECT_EQ(leeFichero("muestra_Brastel.wvk"), c.fichero);
+        EXPECT_EQ(readFile("muestra_Brastel.wvk"), c.fichero);
         ASSERT_EQ(cajas.shown().size(), 1u);
         EXPECT_EQ(cajas.shown()[0].text, " Los datos se han guardado correctamente en el fichero muestra_Brastel.wvk");
         EXPECT_EQ(cajas.shown()[0].caption, "");

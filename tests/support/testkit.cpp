@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -212,6 +217,36 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void InTemporaryFolder::SetUp()
+{
+    previous_ = std::filesystem::current_path().string();
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+void InTemporaryFolder::TearDown()
+{
+    if (folder_.empty())
+        return;
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
 }
 
 // --- Main dialogs of the modules --------------------------------------------

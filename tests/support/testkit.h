@@ -173,6 +173,20 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+// Runs dlg modally while `action` acts on it on screen; DoModal's result.
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+// The bytes of a file, empty when there is none.
+std::string readFile(const std::string& path);
+
+// A test that runs in a current folder of its own, removed after it.
+class InTemporaryFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::string previous_, folder_;
+};
 
 // --- Main dialogs of the modules --------------------------------------------
 
