@@ -165,8 +165,9 @@ TEST_F(Dialogos, ManualChecksInOrder)
         EXPECT_EQ(sinTituloDelMarco(cajasMostradas()), c.cajas);
         EXPECT_EQ(abierto, !c.cajas.empty());
         ASSERT_EQ(g_SimulationMode, c.cajas.empty() ? SimulationMode::Manual : SimulationMode::None);
-        if (c.cajas.empty())
+        if (c.cajas.empty()) {
             EXPECT_EQ(g_pManualRun->BallCount, std::stoi(c.bolas));
+        }
     }
 }
 
