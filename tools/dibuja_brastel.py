@@ -358,10 +358,13 @@ def blackboard(d):
     d.add(el("rect", x=x0 + 7, y=y0 + 7, width=x1 - x0 - 14,
              height=y1 - y0 - 14, fill=board))
     chalk = "#eef3ea"
-    lines = ["Para empezar:", "1. Pulse Opciones", "2. Pulse Manual",
-             "\u00a0\u00a0\u00a0\u00a0o Automático", "3. Mire los gráficos"]
-    for i, line in enumerate(lines):
-        d.text(x0 + 16, y0 + 30 + i * 22, line, 14 if i == 0 else 13, chalk,
+    # Each line with its indent: the renderer drops leading blanks.
+    lines = [(0, "Para empezar:"), (0, "1. Pulse Opciones"),
+             (0, "2. Pulse Manual"), (14, "o Automático"),
+             (0, "3. Mire los gráficos")]
+    for i, (indent, line) in enumerate(lines):
+        d.text(x0 + 16 + indent, y0 + 30 + i * 22, line,
+               14 if i == 0 else 13, chalk,
                family=SERIF, style="italic", anchor="start",
                weight="bold" if i == 0 else None, op=0.92)
     d.add(el("rect", x=x1 - 52, y=y1 - 12, width=22, height=4, rx=1.5,
