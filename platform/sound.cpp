@@ -60,6 +60,10 @@ bool MessageBeep(UINT)
 
 void Espera(long ms)
 {
+    if (auto& recorder = plat::detail::waitRecorder()) {
+        recorder(ms);
+        return;
+    }
     if (plat::detail::instantWaits())
         return;
     // The windows keep painting and answering the desktop while the

@@ -152,7 +152,7 @@ void CTablaDatosBase::RellenaTabla()
         return;
     }
     const int total = Total();
-    const int desde = m_nDesde;
+    const int desde = PrimeraFilaMostrada();
     int filas = total <= kFilasPagina ? total : std::min(kFilasPagina, total - desde + 1);
     // Only rows that exist are ever read, whatever the first row holds.
     if (desde < 1)
@@ -181,7 +181,7 @@ void CTablaDatosBase::MuestraPagina(int desde)
         UpdateData(FALSE);
         return;
     }
-    m_nDesde = std::clamp(desde, 1, std::max(1, Total()));
+    m_nDesde = std::clamp(desde, 1, std::max(1, MayorPrimeraFila()));
     desdeAceptado_ = m_nDesde;
     ActualizaBotones();
     RellenaTabla();
@@ -239,8 +239,8 @@ void CTablaDatosBase::OnGuardar()
         Error(desc_.error34);
         return;
     }
-    const int total = Total();
-    for (int k = 1; k <= total; ++k)
+    const int lineas = FilasFichero();
+    for (int k = 1; k <= lineas; ++k)
         fichero.write(LineaFichero(k));
     fichero.write(BloqueFinal());
     // A disk that fills up or a device that refuses the bytes is a failed

@@ -1,4 +1,5 @@
 #include "modules/common/graph.h"
+#include "tests/support/testkit.h"
 
 #include <gtest/gtest.h>
 
@@ -526,6 +527,23 @@ TEST_F(GraphTest, RecorderReportsEveryWrite)
         "LabelStep=12", "TickStep=12", "ChartKind=4", "CurrentPoint=3", "PointValue=0.100000001",
         "PointLabel=tres", "DrawRequest=2"};
     EXPECT_EQ(writes, expected);
+}
+
+TEST_F(GraphTest, TheChartLogTellsTheWritesOfEachChart)
+{
+    QWidget otherHost;
+    CGraph other;
+    ControlDef def;
+    def.id = kId + 1;
+    def.kind = ControlKind::Custom;
+    other.Attach(&otherHost, def);
+    testkit::ChartLog log;
+    graph->SetChartKind(9);
+    other.SetChartTitle("Equilibrio");
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(log.writesTo(kId), (std::vector<std::string>{"ChartKind=9", "DrawRequest=2"}));
+    EXPECT_EQ(log.writesTo(kId + 1), (std::vector<std::string>{"ChartTitle=Equilibrio"}));
+    EXPECT_EQ(log.writes.size(), 3u);
 }
 
 TEST_F(GraphTest, UnchangedDrawRequestDoesNothing)

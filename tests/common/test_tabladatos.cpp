@@ -64,6 +64,9 @@ public:
     bool hayDatos = true;
     int primeraAlAbrir = -1;       // -1: the common rule
     bool ultimasSoloCampos = false;
+    int mayorPrimera = -1;    // -1: the total
+    int primeraMostrada = -1; // -1: the first row chosen
+    int lineasFichero = -1;   // -1: one per row
     std::vector<std::string> llamadas;
 
 protected:
@@ -80,6 +83,15 @@ protected:
     {
         return ultimasSoloCampos ? std::nullopt : CTablaDatosBase::PrimeraFilaUltimas();
     }
+    int MayorPrimeraFila() const override
+    {
+        return mayorPrimera >= 0 ? mayorPrimera : CTablaDatosBase::MayorPrimeraFila();
+    }
+    int PrimeraFilaMostrada() const override
+    {
+        return primeraMostrada >= 0 ? primeraMostrada : CTablaDatosBase::PrimeraFilaMostrada();
+    }
+    int FilasFichero() const override { return lineasFichero >= 0 ? lineasFichero : CTablaDatosBase::FilasFichero(); }
     void PreparaTabla() override
     {
         llamadas.push_back("prepara");
@@ -237,6 +249,36 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idVolver = kVolver;
     Tabla dlg(3, d);
     EXPECT_EQ(runModal(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+}
+
+TEST_F(TablaComun, AModuleCanShowItsRowsFromTheFirstAcceptRowsBeyondThemAndWriteMoreLines)
+{
+    // Three rows always shown from the first, first rows up to 51 accepted,
+    // and a file of a fixed 5 lines.
+    Tabla dlg(3);
+    dlg.primeraAlAbrir = 1;
+    dlg.mayorPrimera = 51;
+    dlg.primeraMostrada = 1;
+    dlg.lineasFichero = 5;
+    std::vector<std::string> primeras;
+    std::string campo;
+    int filas = 0;
+    runModal(dlg, [&](CDialog& d) {
+        auto& t = static_cast<Tabla&>(d);
+        setText(d, IDC_DESDE, "40");
+        campo = textOf(d, IDC_DESDE);
+        filas = t.m_Tabla.shownRows();
+        primeras = {t.m_Tabla.cellText(1, 0), t.m_Tabla.cellText(3, 1)};
+        setText(d, IDC_DESDE, "52");
+        typeInto(d, IDC_NOMBRE, "f");
+        click(d, IDC_GUARDAR);
+    });
+    EXPECT_EQ(campo, "40");
+    EXPECT_EQ(filas, 3);
+    EXPECT_EQ(primeras, (std::vector<std::string>{"1", "6"}));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(readFile("f_prueba.wvk"), "1\r\n2\r\n3\r\n4\r\n5\r\nfin\r\n");
 }
 
 // A file that opens but cannot take the rows (a full disk) is a failed

@@ -404,6 +404,21 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     EXPECT_LT(t.elapsed(), 50);
 }
 
+TEST(Espera, AWaitLogRecordsEachWaitWithoutWaitingAndGoesWithItsGuard)
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        WaitLog log;
+        Espera(1000);
+        Espera(250);
+        EXPECT_EQ(log.waits, (std::vector<long>{1000, 250}));
+    }
+    EXPECT_LT(t.elapsed(), 50);
+    Espera(30);
+    EXPECT_GE(t.elapsed(), 29);
+}
+
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
 {
     QElapsedTimer t;

@@ -104,9 +104,32 @@ HelpLog::HelpLog(bool viewerStarts)
 
 HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
+WaitLog::WaitLog()
+{
+    previous_ = plat::hooks::setWaitRecorder([this](long ms) {
+        waits.push_back(ms);
+        if (during)
+            during();
+    });
+}
+
+WaitLog::~WaitLog() { plat::hooks::setWaitRecorder(std::move(previous_)); }
+
 ChartLog::ChartLog()
 {
-    CGraph::setRecorder([this](int, const std::string& w) { writes.push_back(w); });
+    CGraph::setRecorder([this](int id, const std::string& w) {
+        writes.push_back(w);
+        controls.push_back(id);
+    });
+}
+
+std::vector<std::string> ChartLog::writesTo(int controlId) const
+{
+    std::vector<std::string> to;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (controls[i] == controlId)
+            to.push_back(writes[i]);
+    return to;
 }
 
 ChartLog::~ChartLog() { CGraph::setRecorder({}); }

@@ -135,6 +135,20 @@ private:
     bool previous_;
 };
 
+// Records every busy wait, by its milliseconds, and makes it instantaneous;
+// `during`, when set, runs at each wait (to look at what is on screen then).
+struct WaitLog {
+    WaitLog();
+    ~WaitLog();
+    WaitLog(const WaitLog&) = delete;
+    WaitLog& operator=(const WaitLog&) = delete;
+    std::vector<long> waits;
+    std::function<void()> during;
+
+private:
+    plat::hooks::WaitRecorder previous_;
+};
+
 // Records the property writes of every chart.
 struct ChartLog {
     ChartLog();
@@ -142,6 +156,9 @@ struct ChartLog {
     ChartLog(const ChartLog&) = delete;
     ChartLog& operator=(const ChartLog&) = delete;
     std::vector<std::string> writes; // "Name=value"
+    std::vector<int> controls;       // the chart of each write
+    // The writes to one chart.
+    std::vector<std::string> writesTo(int controlId) const;
 };
 
 // A press of the left button at client pixel p of the dialog, with the
