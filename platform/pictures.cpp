@@ -43,6 +43,8 @@ QImage DecodePicture(const QByteArray& bytes)
     return image;
 }
 
+bool HasPicture(const QString& name) { return QFile::exists(name + QStringLiteral(".pix")); }
+
 QPixmap LoadPicture(const QString& name)
 {
     static QHash<QString, QPixmap> loaded;

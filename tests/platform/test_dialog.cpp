@@ -4,11 +4,15 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -456,4 +460,42 @@ TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
             EXPECT_TRUE(boxes.shown().empty());
         }
     }
+}
+
+namespace {
+// Writes a picture of w x h pixels as the build draws them.
+void escribePicture(const QString& base, int w, int h)
+{
+    QImage image(w, h, plat::kPictureFormat);
+    image.fill(Qt::red);
+    QFile f(base + ".pix");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(plat::EncodePicture(image));
+}
+} // namespace
+
+TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
+{
+    QTemporaryDir carpeta;
+    const std::string cuadro = (carpeta.path() + "/cuadro").toStdString();
+    const std::string falta = (carpeta.path() + "/falta").toStdString();
+    escribePicture(QString::fromStdString(cuadro), 12, 7);
+    RegisterBitmap({901, cuadro.c_str()});
+    RegisterBitmap({902, falta.c_str()});
+
+    CBitmap desconocido, sinDibujo, mapa;
+    EXPECT_FALSE(desconocido.LoadBitmap(903));
+    EXPECT_FALSE(sinDibujo.LoadBitmap(902));
+    EXPECT_FALSE(sinDibujo.isLoaded());
+    EXPECT_TRUE(sinDibujo.pixmap().isNull());
+    ASSERT_TRUE(mapa.LoadBitmap(901));
+    EXPECT_TRUE(mapa.isLoaded());
+    EXPECT_EQ(mapa.id(), 901);
+    // Drawn when it is first shown: a picture changed after the load shows.
+    escribePicture(QString::fromStdString(cuadro), 5, 4);
+    EXPECT_EQ(mapa.pixmap().size(), QSize(5, 4));
+    mapa.DeleteObject();
+    EXPECT_FALSE(mapa.isLoaded());
+    EXPECT_TRUE(mapa.pixmap().isNull());
+    mapa.DeleteObject(); // twice does nothing
 }
