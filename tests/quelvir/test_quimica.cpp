@@ -179,6 +179,26 @@ TEST_F(Principal, DefaultRunsShowTheirModelAndPlotTheBinsOfTheirTrajectory)
     }
 }
 
+TEST_F(Principal, ARunOfOneEntryHasNoEventAndPlotsNoPoint)
+{
+    ModalScript dialogos;
+    dialogos.then([](CDialog& d) {
+        typeInto(d, IDC_SIMULACIONES, "1");
+        click(d, IDOK);
+    });
+    pressAt(*dlg, kOpMono);
+    ASSERT_EQ(g_nSimulacionesMono, 1);
+    int puntos = -1;
+    EXPECT_EQ(escriturasDe(kMonoestable, &puntos),
+        (Lista{"ClearRequest=1", "DrawRequest=2", "ChartKind=3", "ClearRequest=1", "SetCount=1", "CurrentSet=1",
+            "ChartKind=6", "PointCount=0", "ChartKind=6", "LabelStep=0", "TickStep=0", "DrawRequest=2"}));
+    EXPECT_EQ(puntos, 0);
+    EXPECT_EQ(g_pMoleculasMono, std::vector<int>{20});
+    EXPECT_EQ(monitor(), IDB_MONO_FIN);
+    EXPECT_EQ(dlg->m_Grafico.drawnKind(), 6);
+    EXPECT_EQ(dlg->m_Grafico.drawnPointCount(), 0);
+}
+
 TEST_F(Principal, ARunWithoutPermissionLeavesTheChartEmpty)
 {
     // "Op. Monoestable" takes the bistable permission; "Op. Biestable" then
