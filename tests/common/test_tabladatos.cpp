@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,33 +90,8 @@ private:
 
 class TablaComun : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/tabla_comun_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
+    TemporaryFolder carpeta;
     BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 } // namespace
@@ -129,7 +102,7 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     std::string campo, titulos;
     int filas = 0;
     bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         titulos = t.m_Tabla.headerTitles().at(1);
         setText(d, IDC_DESDE, "000");
@@ -154,7 +127,7 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     std::string esperado;
     for (int k = 1; k <= 300; ++k)
         esperado += std::to_string(k) + "\r\n";
-    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
+    EXPECT_EQ(fileContents("x_prueba.wvk"), esperado + "fin\r\n");
 }
 
 TEST(DescripcionSegundaFamilia, HoldsTheTextsOfTheDecayDiffusionAndEquilibriumTables)
@@ -186,7 +159,7 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
             d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
         Tabla dlg(300, d);
         cajas.clear();
-        corre(dlg, [&](CDialog& t) {
+        runModal(dlg, [&](CDialog& t) {
             {
                 const QSignalBlocker sinAviso(t.controlWidget(IDC_DESDE));
                 setText(t, IDC_DESDE, "");
@@ -208,7 +181,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     dlg.primeraAlAbrir = 0;
     int filas = -1;
     std::vector<std::string> campos;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         filas = t.m_Tabla.shownRows();
         campos.push_back(textOf(d, IDC_DESDE));
@@ -232,7 +205,7 @@ TEST_F(TablaComun, HooksGiveTheFirstRowUltimasAndTheTitlesOnce)
     dlg.primeraAlAbrir = 1;
     dlg.ultimasSoloCampos = true;
     std::string alAbrir, trasUltimas;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         alAbrir = static_cast<Tabla&>(d).m_Tabla.cellText(1, 0);
         click(d, IDC_SIGUIENTES);
         click(d, IDC_ULTIMAS); // writes the fields only: the page stays
@@ -249,7 +222,7 @@ TEST_F(TablaComun, ARefusedRowStaysAsTypedWhereTheModuleSaysSo)
     d.reescribeTrasRechazo = false;
     Tabla dlg(300, d);
     std::string campo;
-    corre(dlg, [&](CDialog& t) {
+    runModal(dlg, [&](CDialog& t) {
         setText(t, IDC_DESDE, "301");
         campo = textOf(t, IDC_DESDE);
     });
@@ -264,5 +237,5 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idMarco = -1;
     d.idVolver = kVolver;
     Tabla dlg(3, d);
-    EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+    EXPECT_EQ(runModal(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
 }

@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,42 +36,10 @@ const char* const kPrefijoExito = "Los datos se han guardado correctamente en el
 // Every test runs in a folder of its own with the module state at its start.
 class Dialogos : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        IniciaEstadoDados();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_dados_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    // Runs dlg modally; accion acts on it while it is on screen.
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::vector<std::string> ficheros()
-    {
-        std::vector<std::string> nombres;
-        for (const auto& e : fs::directory_iterator(fs::current_path()))
-            nombres.push_back(e.path().filename().string());
-        return nombres;
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    void SetUp() override { IniciaEstadoDados(); }
 
+    TemporaryFolder carpeta;
     BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 // --- Count of plays --------------------------------------------------------
@@ -99,7 +66,7 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         CPAutomatico dlg;
         bool abierto = false;
         std::string mostrado;
-        const int r = corre(dlg, [&](CDialog& d) {
+        const int r = runModal(dlg, [&](CDialog& d) {
             mostrado = textOf(d, IDC_NUMJUGADAS);
             typeInto(d, IDC_NUMJUGADAS, c.escrito);
             click(d, IDOK);
@@ -125,7 +92,7 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
 TEST_F(Dialogos, CancellingTheCountStoresNothing)
 {
     CPAutomatico dlg;
-    const int r = corre(dlg, [](CDialog& d) {
+    const int r = runModal(dlg, [](CDialog& d) {
         typeInto(d, IDC_NUMJUGADAS, "500");
         click(d, IDCANCEL);
     });
@@ -141,7 +108,7 @@ TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
     bool abierto = false;
     std::array<bool, 2> habilitadas{};
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         habilitadas[0] = enabled(d, IdCara(2));
         click(d, IDC_EQUILIBRADOS); // clears the box
         habilitadas[1] = enabled(d, IdCara(2));
@@ -190,7 +157,7 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         cajas.clear();
         CPOpciones dlg;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             for (int k = 0; k < 6; ++k)
                 typeInto(d, IdCara(k + 1), c.valores[k]);
             click(d, IDOK);
@@ -262,36 +229,17 @@ constexpr int kPrimeras = IDC_PRIMERAS, kUltimas = IDC_ULTIMAS, kAnteriores = ID
               kSiguientes = IDC_SIGUIENTES, kDesde = IDC_DESDE, kMarco = IDC_VER_A_PARTIR, kNombre = IDC_NOMBRE,
               kGuardar = IDC_GUARDAR;
 
-struct Pagina {
-    int desde;
-    int filas;
-    // PRIMERAS, ULTIMAS, ANTERIORES, SIGUIENTES; the edit and its frame.
-    std::array<bool, 4> botones;
-    bool edicion;
-    bool operator==(const Pagina&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Pagina& p)
-{
-    return o << "from " << p.desde << ", " << p.filas << " rows, buttons " << p.botones[0] << p.botones[1]
-             << p.botones[2] << p.botones[3] << ", edit " << p.edicion;
-}
-
 // What the table shows now. Every row must be the play its number says.
-Pagina PaginaDe(CDialog& d)
+TablePage PaginaDe(CDialog& d)
 {
-    auto& tabla = static_cast<CPTabladatos&>(d).m_Tabla;
-    Pagina p{};
-    p.filas = tabla.shownRows();
-    p.desde = p.filas > 0 ? std::stoi(tabla.cellText(1, 0)) : 0;
-    for (int i = 1; i <= p.filas; ++i) {
-        const int j = p.desde + i - 1;
-        EXPECT_EQ(tabla.cellText(i, 0), std::to_string(j));
-        EXPECT_EQ(tabla.cellText(i, 1), std::to_string(1000 + j));
+    auto& tabla = static_cast<CPTabladatos&>(d);
+    const TablePage p = tablePage(tabla);
+    for (int i = 1; i <= p.rows; ++i) {
+        const int j = p.first + i - 1;
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 0), std::to_string(j));
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 1), std::to_string(1000 + j));
     }
-    p.botones = {enabled(d, kPrimeras), enabled(d, kUltimas), enabled(d, kAnteriores), enabled(d, kSiguientes)};
-    p.edicion = enabled(d, kDesde);
-    EXPECT_EQ(enabled(d, kMarco), p.edicion);
+    EXPECT_EQ(enabled(d, kMarco), p.edit);
     return p;
 }
 
@@ -305,7 +253,7 @@ TEST_F(Dialogos, PagingEdgeCases)
     struct Caso {
         int total;
         std::vector<Paso> pasos;
-        Pagina pagina;
+        TablePage pagina;
     } casos[] = {
         {1, {}, {1, 1, {false, false, false, false}, false}},
         {100, {}, {1, 100, {false, false, false, false}, false}},
@@ -325,9 +273,9 @@ TEST_F(Dialogos, PagingEdgeCases)
         SCOPED_TRACE("total " + std::to_string(c.total) + ", " + std::to_string(c.pasos.size()) + " steps");
         Juegos(c.total);
         CPTabladatos dlg;
-        Pagina vista{};
+        TablePage vista{};
         std::string campo;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             for (const Paso& p : c.pasos) {
                 if (p.boton)
                     click(d, p.boton);
@@ -338,7 +286,7 @@ TEST_F(Dialogos, PagingEdgeCases)
             campo = textOf(d, kDesde);
         });
         EXPECT_EQ(vista, c.pagina);
-        EXPECT_EQ(campo, std::to_string(c.pagina.desde));
+        EXPECT_EQ(campo, std::to_string(c.pagina.first));
         EXPECT_TRUE(cajas.shown().empty());
     }
 }
@@ -347,9 +295,9 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
 {
     Juegos(250);
     CPTabladatos dlg;
-    std::vector<Pagina> vistas;
+    std::vector<TablePage> vistas;
     std::vector<std::string> campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "120");
         for (const char* malo : {"0", "999"}) {
             setText(d, kDesde, malo);
@@ -365,13 +313,13 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
         click(d, kSiguientes);
         vistas.push_back(PaginaDe(d));
     });
-    const Pagina en120{120, 100, {true, true, true, true}, true};
+    const TablePage en120{120, 100, {true, true, true, true}, true};
     ASSERT_EQ(vistas.size(), 4u);
     EXPECT_EQ(vistas[0], en120);
     EXPECT_EQ(vistas[1], en120);
     EXPECT_EQ(campo, (std::vector<std::string>{"0", "999"}));
-    EXPECT_EQ(vistas[2], (Pagina{20, 100, {true, true, false, true}, true}));
-    EXPECT_EQ(vistas[3], (Pagina{120, 100, {true, true, true, true}, true}));
+    EXPECT_EQ(vistas[2], (TablePage{20, 100, {true, true, false, true}, true}));
+    EXPECT_EQ(vistas[3], (TablePage{120, 100, {true, true, true, true}, true}));
     std::vector<std::string> titulos;
     for (const auto& b : cajas.shown())
         titulos.push_back(b.caption);
@@ -385,14 +333,14 @@ TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
     Juegos(250);
     CPTabladatos dlg;
     std::string campo;
-    Pagina vista{};
-    corre(dlg, [&](CDialog& d) {
+    TablePage vista{};
+    runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "");
         campo = textOf(d, kDesde);
         vista = PaginaDe(d);
     });
     EXPECT_EQ(campo, "151");
-    EXPECT_EQ(vista.desde, 151);
+    EXPECT_EQ(vista.first, 151);
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
 }
@@ -402,7 +350,7 @@ TEST_F(Dialogos, EnterInAnEditClosesTheTable)
     Juegos(3);
     CPTabladatos dlg;
     bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         d.controlWidget(kNombre)->setFocus();
         key(d, Qt::Key_Return);
         abierto = d.isOpen();
@@ -427,7 +375,7 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
     }
     CPTabladatos dlg;
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, kNombre, "muestra");
         click(d, kGuardar);
         campo = textOf(d, kNombre);
@@ -440,7 +388,7 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
                                  "Cara 1: " + cara + "Cara 2: " + cara + "Cara 3: " + cara + "Cara 4: " + cara +
         "Cara 5: " + cara + "Cara 6: 0.1667\r\n\r\n\r\n"
                             "Programa DADOS.\r\nVexmoro.\r\n";
-    EXPECT_EQ(leeFichero("muestra_dados.zev"), esperado);
+    EXPECT_EQ(fileContents("muestra_dados.zev"), esperado);
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
     EXPECT_EQ(cajas.shown()[0].caption, "");
@@ -453,7 +401,7 @@ TEST_F(Dialogos, AfterASaveThePageChangeShowsTheSentenceWhichTheNextSaveUsesAsNa
     Juegos(150);
     CPTabladatos dlg;
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, kNombre, "a");
         click(d, kGuardar);
         click(d, kPrimeras);
@@ -486,7 +434,7 @@ TEST_F(Dialogos, SaveFailures)
         cajas.clear();
         CPTabladatos dlg;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, kNombre, c.nombre);
             click(d, kGuardar);
             abierto = d.isOpen();
@@ -497,7 +445,7 @@ TEST_F(Dialogos, SaveFailures)
         EXPECT_EQ(cajas.shown()[0].text, c.texto);
         EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
     }
-    EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_dados.zev"}));
+    EXPECT_EQ(carpeta.files(), (std::vector<std::string>{"lleno_dados.zev"}));
 }
 
 } // namespace

@@ -16,11 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,36 +29,13 @@ namespace q = quelvir;
 
 namespace {
 
+// Every test runs in a folder of its own with the module state at its start.
 class Dialogos : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        IniciaEstadoQuelvir();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_quelvir_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    void SetUp() override { IniciaEstadoQuelvir(); }
 
+    TemporaryFolder carpeta;
     BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 std::unique_ptr<CPOpcionesModelo> dialogoDe(Modelo m)
@@ -117,7 +92,7 @@ TEST_F(Dialogos, OptionsOpenWithTheirDefaultsAndTheFocusOnTheSimulations)
         std::string simulaciones, moleculas, titulo;
         bool foco = false, porDefecto = false;
         std::vector<std::string> textos;
-        corre(*dlg, [&](CDialog& d) {
+        runModal(*dlg, [&](CDialog& d) {
             simulaciones = textOf(d, q::IDC_SIMULACIONES);
             moleculas = textOf(d, q::IDC_MOLECULAS);
             titulo = d.widget()->windowTitle().toStdString();
@@ -181,7 +156,7 @@ TEST_F(Dialogos, OptionsChecksShowTheirBoxesInTheirOrderAndStoreOnlyWhatPasses)
             cajas.clear();
             auto dlg = dialogoDe(m);
             bool abierto = false;
-            const int r = corre(*dlg, [&](CDialog& d) {
+            const int r = runModal(*dlg, [&](CDialog& d) {
                 typeInto(d, q::IDC_SIMULACIONES, c.simulaciones);
                 typeInto(d, q::IDC_MOLECULAS, c.moleculas);
                 click(d, IDOK);
@@ -228,37 +203,17 @@ void Trayectoria(Modelo m, int n, int x0)
     g_nModeloDatos = m;
 }
 
-struct Pagina {
-    int desde;
-    int filas;
-    // PRIMERAS, ULTIMAS, ANTERIORES, SIGUIENTES; the first-row edit.
-    std::array<bool, 4> botones;
-    bool edicion;
-    bool operator==(const Pagina&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Pagina& p)
-{
-    return o << "from " << p.desde << ", " << p.filas << " rows, buttons " << p.botones[0] << p.botones[1]
-             << p.botones[2] << p.botones[3] << ", edit " << p.edicion;
-}
-
 // What the table shows now. Every row must be the entry its number says.
-Pagina PaginaDe(CDialog& d)
+TablePage PaginaDe(CDialog& d)
 {
-    auto& tabla = static_cast<CPTabladatos&>(d).m_Tabla;
-    Pagina p{};
-    p.filas = tabla.shownRows();
-    p.desde = p.filas > 0 ? std::stoi(tabla.cellText(1, 0)) : 0;
-    for (int i = 1; i <= p.filas; ++i) {
-        const int j = p.desde + i - 1;
-        EXPECT_EQ(tabla.cellText(i, 0), std::to_string(j));
-        EXPECT_EQ(tabla.cellText(i, 1), std::to_string(1000 + j));
-        EXPECT_EQ(tabla.cellText(i, 2), crt::format("%lf", j / 1000.0));
+    auto& tabla = static_cast<CPTabladatos&>(d);
+    const TablePage p = tablePage(tabla);
+    for (int i = 1; i <= p.rows; ++i) {
+        const int j = p.first + i - 1;
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 0), std::to_string(j));
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 1), std::to_string(1000 + j));
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 2), crt::format("%lf", j / 1000.0));
     }
-    p.botones = {enabled(d, q::IDC_PRIMERAS), enabled(d, q::IDC_ULTIMAS), enabled(d, q::IDC_ANTERIORES),
-        enabled(d, q::IDC_SIGUIENTES)};
-    p.edicion = enabled(d, q::IDC_DESDE);
     return p;
 }
 
@@ -273,7 +228,7 @@ TEST_F(Dialogos, TheTablePagesThroughTheTrajectoryOfItsModel)
     struct Caso {
         int total;
         std::vector<Paso> pasos;
-        Pagina pagina;
+        TablePage pagina;
     } casos[] = {
         {100, {}, {1, 100, {false, false, false, false}, false}},
         {3000, {}, {2901, 100, {true, false, true, false}, true}},
@@ -287,10 +242,10 @@ TEST_F(Dialogos, TheTablePagesThroughTheTrajectoryOfItsModel)
         IniciaEstadoQuelvir();
         Trayectoria(Modelo::Biestable, c.total, 200);
         CPTabladatos dlg;
-        Pagina vista{};
+        TablePage vista{};
         std::vector<std::string> cabecera;
         std::string titulo;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             for (const Paso& p : c.pasos) {
                 if (p.boton)
                     click(d, p.boton);
@@ -312,9 +267,9 @@ TEST_F(Dialogos, AFirstRowOutsideTheTrajectoryIsRefusedAndStaysTyped)
 {
     Trayectoria(Modelo::Monoestable, 300, 20);
     CPTabladatos dlg;
-    std::vector<Pagina> vistas;
+    std::vector<TablePage> vistas;
     std::vector<std::string> campo;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         for (const char* malo : {"0", "301"}) {
             setText(d, q::IDC_DESDE, malo);
             vistas.push_back(PaginaDe(d));
@@ -325,11 +280,11 @@ TEST_F(Dialogos, AFirstRowOutsideTheTrajectoryIsRefusedAndStaysTyped)
         click(d, q::IDC_VOLVER);
     });
     EXPECT_EQ(r, IDOK);
-    const Pagina alAbrir{201, 100, {true, false, true, false}, true};
+    const TablePage alAbrir{201, 100, {true, false, true, false}, true};
     ASSERT_EQ(vistas.size(), 3u);
     EXPECT_EQ(vistas[0], alAbrir);
     EXPECT_EQ(vistas[1], alAbrir);
-    EXPECT_EQ(vistas[2].desde, 101);
+    EXPECT_EQ(vistas[2].first, 101);
     EXPECT_EQ(campo, (std::vector<std::string>{"0", "301"}));
     ASSERT_EQ(cajas.shown().size(), 2u);
     for (const auto& b : cajas.shown()) {
@@ -371,12 +326,12 @@ TEST_F(Dialogos, SavingWritesEveryEntryAndTheBlockOfTheTablesModel)
         }
         CPTabladatos dlg;
         std::string campo;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, q::IDC_NOMBRE, "prueba");
             click(d, q::IDC_GUARDAR);
             campo = textOf(d, q::IDC_NOMBRE);
         });
-        EXPECT_EQ(leeFichero("prueba_quelvir.wvk"), c.fichero);
+        EXPECT_EQ(fileContents("prueba_quelvir.wvk"), c.fichero);
         ASSERT_EQ(cajas.shown().size(), 1u);
         EXPECT_EQ(cajas.shown()[0].text, " Los datos se han guardado correctamente en el fichero prueba_quelvir.wvk");
         EXPECT_EQ(cajas.shown()[0].caption, "");
@@ -390,7 +345,7 @@ TEST_F(Dialogos, AcceptedMonostableOptionsShowEntriesOfNoMoleculesAtTimeZero)
     AceptaOpciones(Modelo::Monoestable, 2, 20);
     CPTabladatos dlg;
     std::vector<std::string> celdas;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         auto& tabla = static_cast<CPTabladatos&>(d).m_Tabla;
         for (int i = 1; i <= tabla.shownRows(); ++i)
             for (int k = 0; k < 3; ++k)
@@ -419,7 +374,7 @@ TEST_F(Dialogos, SaveFailures)
         cajas.clear();
         CPTabladatos dlg;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, q::IDC_NOMBRE, c.nombre);
             click(d, q::IDC_GUARDAR);
             abierto = d.isOpen();
@@ -430,8 +385,5 @@ TEST_F(Dialogos, SaveFailures)
         EXPECT_EQ(cajas.shown()[0].text, c.texto);
         EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
     }
-    std::vector<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(fs::current_path()))
-        nombres.push_back(e.path().filename().string());
-    EXPECT_EQ(nombres, (std::vector<std::string>{"lleno_quelvir.wvk"}));
+    EXPECT_EQ(carpeta.files(), (std::vector<std::string>{"lleno_quelvir.wvk"}));
 }

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -189,6 +193,65 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// --- Dialogs, tables and data files -------------------------------------------
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path())
+{
+    char name[] = "/tmp/pelvanto_prueba_XXXXXX";
+    if (!mkdtemp(name)) {
+        ADD_FAILURE() << "no temporary folder";
+        return;
+    }
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::filesystem::current_path(previous_);
+    if (!folder_.empty())
+        std::filesystem::remove_all(folder_);
+}
+
+std::vector<std::string> TemporaryFolder::files() const
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder_))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::string fileContents(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::ostream& operator<<(std::ostream& o, const TablePage& p)
+{
+    return o << "from " << p.first << ", " << p.rows << " rows, buttons " << p.buttons[0] << p.buttons[1]
+             << p.buttons[2] << p.buttons[3] << ", edit " << p.edit;
+}
+
+TablePage tablePage(CTablaDatosBase& table)
+{
+    const DescripcionTabla& d = table.descripcion();
+    TablePage p{};
+    p.rows = table.m_Tabla.shownRows();
+    p.first = p.rows > 0 ? std::stoi(table.m_Tabla.cellText(1, 0)) : 0;
+    p.buttons = {enabled(table, d.idPrimeras), enabled(table, d.idUltimas), enabled(table, d.idAnteriores),
+        enabled(table, d.idSiguientes)};
+    p.edit = enabled(table, d.idDesde);
+    return p;
 }
 
 // --- Main dialogs of the modules --------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "modules/common/marco.h"
+#include "modules/common/tabladatos.h"
 #include "platform/dialog.h"
 #include "platform/hooks.h"
 
@@ -15,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -156,6 +160,43 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+
+// --- Dialogs, tables and data files -------------------------------------------
+
+// Runs dlg modally while action acts on it on screen; the dialog is closed
+// as Cancel if action leaves it open. Returns what DoModal returns.
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+
+// Makes a new temporary folder the current one for the life of the object,
+// then puts the folder before back and removes the temporary one.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    // The names of the files in it.
+    std::vector<std::string> files() const;
+
+private:
+    std::filesystem::path previous_, folder_;
+};
+
+// Every byte of a file; "" when it cannot be read.
+std::string fileContents(const std::string& path);
+
+// What a sample table shows: its first row, how many rows, and which of
+// PRIMERAS, ULTIMAS, ANTERIORES and SIGUIENTES and the first-row edit are
+// enabled.
+struct TablePage {
+    int first;
+    int rows;
+    std::array<bool, 4> buttons;
+    bool edit;
+    bool operator==(const TablePage&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const TablePage& p);
+TablePage tablePage(CTablaDatosBase& table);
 
 // --- Main dialogs of the modules --------------------------------------------
 
