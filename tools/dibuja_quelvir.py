@@ -13,7 +13,7 @@ Writes into resources/quelvir/ (next to this tools/ folder):
   mono_inicio.svg, mono_medio.svg, mono_fin.svg
                                       monostable monitor: start, running,
                                       equilibrium
-  icono.svg         program icon, 64 x 64
+  icono.svg         program icon, 32 x 32
 
 Colours tell the substances apart everywhere: X orange, A green, B blue.
 Light comes from the upper left.  Only plain shapes, paths, gradients and
@@ -643,24 +643,26 @@ def monitor_off():
 # --------------------------------------------------------------------------
 
 def icon():
-    """A conical flask with orange liquid and molecules rising from it."""
-    d = Document(64, 64)
-    body = "M24,6 H40 V10 H38 V24 L55,54 Q57,60 51,60 H13 Q7,60 9,54 L26,24 V10 H24 Z"
-    glass = d.linear([(0, "#ffffff", 0.85), (1, "#cfe6ee", 0.75)], 0, 0, 1, 0)
-    d.add(el("path", d=body, fill=glass, stroke="#3b5560", stroke_width=1.6,
-             stroke_linejoin="round"))
-    liquid = d.linear([(0, "#ffb060"), (1, "#d2621a")], 0, 36, 0, 60,
-                      user=True)
-    d.add(el("path", d="M19.5,36 H44.5 L53.5,54 Q55,58.5 50.5,58.5 H13.5 "
-                       "Q9,58.5 10.5,54 Z",
-             fill=liquid))
-    d.add(el("path", d="M16,44 Q32,40 48,44", fill="none", stroke="#ffe0b8",
-             stroke_width=1.2, stroke_opacity=0.8))
-    for cx, cy, r in ((30, 50, 3.2), (39, 47, 2.6), (24, 53, 2.2),
-                      (34, 30, 2.4), (30, 18, 2.0)):
-        ball(d, cx, cy, r, "#f08a24" if cy > 36 else "#f7b36a")
-    d.add(el("rect", x=28, y=12, width=2.4, height=10, rx=1.2, fill="#ffffff",
-             fill_opacity=0.8))
+    """A conical flask with orange liquid and molecules rising from it, at
+    the 32 x 32 pixels of a window's icon (drawn on a 64 grid, halved)."""
+    d = Document(32, 32)
+    with d.group("scale(0.5)"):
+        body = ("M23,4 H41 V9 H38.5 V23 L56,53 Q58.5,61 51,61 H13 "
+                "Q5.5,61 8,53 L25.5,23 V9 H23 Z")
+        glass = d.linear([(0, "#ffffff", 0.9), (1, "#cfe6ee", 0.8)],
+                         0, 0, 1, 0)
+        d.add(el("path", d=body, fill=glass, stroke="#2f4852",
+                 stroke_width=3, stroke_linejoin="round"))
+        liquid = d.linear([(0, "#ffb060"), (1, "#d2621a")], 0, 36, 0, 60,
+                          user=True)
+        d.add(el("path", d="M19,36 H45 L53.5,53.5 Q55,58.5 50.5,58.5 H13.5 "
+                           "Q9,58.5 10.5,53.5 Z",
+                 fill=liquid))
+        for cx, cy, r in ((29, 49, 4.4), (40, 46, 3.6), (32, 28, 3.4),
+                          (28, 15, 2.8)):
+            ball(d, cx, cy, r, "#f08a24" if cy > 36 else "#f7b36a")
+        d.add(el("rect", x=28, y=11, width=3, height=9, rx=1.5,
+                 fill="#ffffff", fill_opacity=0.85))
     return d
 
 
