@@ -174,8 +174,13 @@ QList<QPointF> linePoints(const std::vector<float>& values)
 }
 
 // The chart shows its texts as rich text: the program's texts are shown as
-// written, "<" and "&" included.
-QString chartText(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// written, "<", "&" and runs of blanks included.
+QString chartText(const std::string& text)
+{
+    QString t = QString::fromStdString(text).toHtmlEscaped();
+    t.replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    return t;
+}
 
 // Zero-width spaces: the point axis needs a distinct text for every mark,
 // also for marks that show no text.

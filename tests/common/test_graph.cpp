@@ -524,6 +524,18 @@ TEST_F(GraphTest, NothingIsRebuiltBeforeTheDrawRequest)
     EXPECT_EQ(graph->drawnKind(), 6);
 }
 
+// The texts shown on the chart, blanks as blanks.
+TEST_F(GraphTest, TextsAreShownAsWrittenWithTheirRunsOfBlanks)
+{
+    attach("kind=6\ntitle=Evolución (Nº  de X)\npointcaption=a < b   & c", 400, 300);
+    std::vector<QString> shown;
+    for (QGraphicsItem* item : graph->view()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            shown.push_back(t->toPlainText().replace(QChar(0xA0), QLatin1Char(' ')));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("Evolución (Nº  de X)")), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("a < b   & c")), shown.end());
+}
+
 TEST_F(GraphTest, StoredSettingsGiveTheStartingChart)
 {
     attach("kind=6\ntitle=Ocupación\npointcaption=Días\nvaluecaption=Camas", 400, 300);
