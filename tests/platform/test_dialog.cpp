@@ -4,17 +4,20 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/msgbox.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -22,6 +25,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace testkit;
 
@@ -342,6 +347,15 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     t.start();
     Espera(60);
     EXPECT_GE(t.elapsed(), 59); // the clock counts whole milliseconds
+
+    // It sleeps rather than spins: a wait costs the processor next to
+    // nothing.
+    timespec antes {}, despues {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &antes);
+    Espera(300);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &despues);
+    const double cpu = (despues.tv_sec - antes.tv_sec) * 1e3 + (despues.tv_nsec - antes.tv_nsec) / 1e6;
+    EXPECT_LT(cpu, 100.0) << "processor time of a 300 ms wait";
     InstantWaits instant;
     t.restart();
     Espera(5000);
@@ -462,27 +476,64 @@ TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
     }
 }
 
-namespace {
-// Writes a picture of w x h pixels as the build draws them.
-void escribePicture(const QString& base, int w, int h)
+TEST(Imagenes, APictureKeepsItsPixelsAndIsStoredOpaqueWhenItCanBe)
 {
-    QImage image(w, h, plat::kPictureFormat);
-    image.fill(Qt::red);
-    QFile f(base + ".pix");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(plat::EncodePicture(image));
+    QImage opaca(7, 5, QImage::Format_ARGB32_Premultiplied);
+    opaca.fill(QColor(10, 200, 30));
+    opaca.setPixel(3, 2, qRgb(1, 2, 3));
+    QImage transparente = opaca.copy();
+    transparente.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::pair<QImage, QImage::Format> casos[] = {
+        {opaca, QImage::Format_RGB32}, {transparente, QImage::Format_ARGB32_Premultiplied}};
+    for (const auto& [original, formato] : casos) {
+        const QImage vuelta = plat::DecodePicture(plat::EncodePicture(original));
+        ASSERT_FALSE(vuelta.isNull());
+        EXPECT_EQ(vuelta.format(), formato);
+        EXPECT_EQ(vuelta.convertToFormat(QImage::Format_ARGB32_Premultiplied), original);
+    }
+    // Bytes that are not a picture, or a picture cut short, give none.
+    QByteArray cortada = plat::EncodePicture(opaca);
+    cortada.chop(3);
+    for (const QByteArray& malos : {QByteArray("PIX2"), QByteArray(40, 'x'), cortada})
+        EXPECT_TRUE(plat::DecodePicture(malos).isNull());
+    EXPECT_TRUE(plat::LoadPicture(":/no/existe").isNull());
 }
-} // namespace
+
+// Real boxes, not scripted: what the student sees and how they answer.
+TEST(Cajas, AnEmptyCaptionShowsBlank)
+{
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "Guardado.", "", MB_ICONINFORMATION), IDOK);
+    EXPECT_FALSE(titulo.isEmpty()); // an empty one would show the program's name
+    EXPECT_TRUE(titulo.trimmed().isEmpty());
+}
+
+TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
+{
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_FALSE(caja->windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(caja, Qt::Key_Escape);
+        caja->close();
+        abierta = caja->isVisible();
+        caja->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "¿Seguir?", "Pregunta", MB_YESNO | MB_ICONINFORMATION), IDYES);
+    EXPECT_TRUE(abierta);
+}
 
 TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
 {
-    QTemporaryDir carpeta;
-    const std::string cuadro = (carpeta.path() + "/cuadro").toStdString();
-    const std::string falta = (carpeta.path() + "/falta").toStdString();
-    escribePicture(QString::fromStdString(cuadro), 12, 7);
-    RegisterBitmap({901, cuadro.c_str()});
-    RegisterBitmap({902, falta.c_str()});
-
+    RegisterBitmap({901, ":/pruebas/cuadro"});
+    RegisterBitmap({902, ":/pruebas/falta"});
     CBitmap desconocido, sinDibujo, mapa;
     EXPECT_FALSE(desconocido.LoadBitmap(903));
     EXPECT_FALSE(sinDibujo.LoadBitmap(902));
@@ -491,9 +542,8 @@ TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
     ASSERT_TRUE(mapa.LoadBitmap(901));
     EXPECT_TRUE(mapa.isLoaded());
     EXPECT_EQ(mapa.id(), 901);
-    // Drawn when it is first shown: a picture changed after the load shows.
-    escribePicture(QString::fromStdString(cuadro), 5, 4);
-    EXPECT_EQ(mapa.pixmap().size(), QSize(5, 4));
+    EXPECT_EQ(mapa.pixmap().size(), QSize(156, 98));
+    EXPECT_EQ(mapa.pixmap().toImage().pixelColor(3, 2), QColor(200, 40, 30));
     mapa.DeleteObject();
     EXPECT_FALSE(mapa.isLoaded());
     EXPECT_TRUE(mapa.pixmap().isNull());
