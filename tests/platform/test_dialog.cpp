@@ -530,6 +530,43 @@ TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
     EXPECT_TRUE(abierta);
 }
 
+namespace {
+// A dialog of 150 x 97 pixels on a background picture of 156 x 98 (as the
+// programs' 789-pixel pictures on their 783-pixel dialogs), with a second
+// picture over its right part; it records, at each paint, whether the paint
+// shows the dialog.
+class Pintado : public CDialog {
+public:
+    Pintado() : CDialog(plantilla()) {}
+    static const DialogTemplate& plantilla()
+    {
+        static const DialogTemplate t{502, "Pintado", 100, 60, DS_SYSMENU,
+            {
+                {40, ControlKind::Picture, "#910", 60, 10, 20, 20, 0, {}},
+                {41, ControlKind::Picture, "#910", 0, 0, 100, 60, 0, {}},
+            },
+            {{910, ":/pruebas/cuadro"}}};
+        return t;
+    }
+    std::vector<bool> vistas;
+
+protected:
+    void OnPaint(QPainter&) override { vistas.push_back(PaintExposesDialog()); }
+};
+} // namespace
+
+TEST(Pintura, ABackgroundWiderThanTheDialogIsTheDialogsOwnGround)
+{
+    Pintado d;
+    d.Create();
+    settle();
+    d.vistas.clear();
+    d.widget()->repaint();
+    d.widget()->repaint(QRect(95, 20, 10, 10)); // under the second picture alone
+    EXPECT_EQ(d.vistas, (std::vector<bool>{true, false}));
+    d.DestroyWindow();
+}
+
 TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
 {
     RegisterBitmap({901, ":/pruebas/cuadro"});
