@@ -41,7 +41,7 @@ class Dialogos : public ::testing::Test {
 protected:
     void SetUp() override { IniciaEstadoDados(); }
 
-    TemporaryFolder carpeta;
+    TemporaryCurrentFolder carpeta;
     BoxScript cajas;
 };
 
@@ -391,7 +391,7 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
                                  "Cara 1: " + cara + "Cara 2: " + cara + "Cara 3: " + cara + "Cara 4: " + cara +
         "Cara 5: " + cara + "Cara 6: 0.1667\r\n\r\n\r\n"
                             "Programa DADOS.\r\nVexmoro.\r\n";
-    EXPECT_EQ(fileContents("muestra_dados.zev"), esperado);
+    EXPECT_EQ(readFile("muestra_dados.zev"), esperado);
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
     EXPECT_EQ(cajas.shown()[0].caption, "");

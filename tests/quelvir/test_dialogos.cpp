@@ -34,7 +34,7 @@ class Dialogos : public ::testing::Test {
 protected:
     void SetUp() override { IniciaEstadoQuelvir(); }
 
-    TemporaryFolder carpeta;
+    TemporaryCurrentFolder carpeta;
     BoxScript cajas;
 };
 
@@ -331,7 +331,7 @@ TEST_F(Dialogos, SavingWritesEveryEntryAndTheBlockOfTheTablesModel)
             click(d, q::IDC_GUARDAR);
             campo = textOf(d, q::IDC_NOMBRE);
         });
-        EXPECT_EQ(fileContents("prueba_quelvir.wvk"), c.fichero);
+        EXPECT_EQ(readFile("prueba_quelvir.wvk"), c.fichero);
         ASSERT_EQ(cajas.shown().size(), 1u);
         EXPECT_EQ(cajas.shown()[0].text, " Los datos se han guardado correctamente en el fichero prueba_quelvir.wvk");
         EXPECT_EQ(cajas.shown()[0].caption, "");

@@ -195,8 +195,6 @@ void settle()
         QApplication::processEvents();
 }
 
-// --- Dialogs, tables and data files -------------------------------------------
-
 int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
 {
     ModalScript script;
@@ -204,25 +202,29 @@ int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
     return dlg.DoModal();
 }
 
-TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path())
+std::string readFile(const std::string& path)
 {
-    char name[] = "/tmp/pelvanto_prueba_XXXXXX";
-    if (!mkdtemp(name)) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TemporaryCurrentFolder::TemporaryCurrentFolder() : previous_(std::filesystem::current_path())
+{
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    if (!mkdtemp(name))
         ADD_FAILURE() << "no temporary folder";
-        return;
-    }
     folder_ = name;
     std::filesystem::current_path(folder_);
 }
 
-TemporaryFolder::~TemporaryFolder()
+TemporaryCurrentFolder::~TemporaryCurrentFolder()
 {
     std::filesystem::current_path(previous_);
-    if (!folder_.empty())
-        std::filesystem::remove_all(folder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
-std::vector<std::string> TemporaryFolder::files() const
+std::vector<std::string> TemporaryCurrentFolder::files() const
 {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder_))
@@ -230,11 +232,7 @@ std::vector<std::string> TemporaryFolder::files() const
     return names;
 }
 
-std::string fileContents(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+// --- Sample tables ----------------------------------------------------------
 
 std::ostream& operator<<(std::ostream& o, const TablePage& p)
 {

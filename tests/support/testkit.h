@@ -160,21 +160,21 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
-
-// --- Dialogs, tables and data files -------------------------------------------
-
-// Runs dlg modally while action acts on it on screen; the dialog is closed
-// as Cancel if action leaves it open. Returns what DoModal returns.
+// Runs dlg modally; action acts on it once it is on screen. The dialog's
+// result.
 int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
 
-// Makes a new temporary folder the current one for the life of the object,
-// then puts the folder before back and removes the temporary one.
-class TemporaryFolder {
+// A new empty folder is the current folder for the life of the object (the
+// files a test saves go there); then the folder before is current again and
+// the new one is removed.
+class TemporaryCurrentFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    TemporaryCurrentFolder();
+    ~TemporaryCurrentFolder();
+    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
     // The names of the files in it.
     std::vector<std::string> files() const;
 
@@ -182,8 +182,7 @@ private:
     std::filesystem::path previous_, folder_;
 };
 
-// Every byte of a file; "" when it cannot be read.
-std::string fileContents(const std::string& path);
+// --- Sample tables ----------------------------------------------------------
 
 // What a sample table shows: its first row, how many rows, and which of
 // PRIMERAS, ULTIMAS, ANTERIORES and SIGUIENTES and the first-row edit are
