@@ -210,7 +210,6 @@ TablePage PaginaDe(CDialog& d)
     const TablePage p = tablePage(tabla);
     for (int i = 1; i <= p.rows; ++i) {
         const int j = p.first + i - 1;
-        EXPECT_EQ(tabla.m_Tabla.cellText(i, 0), std::to_string(j));
         EXPECT_EQ(tabla.m_Tabla.cellText(i, 1), std::to_string(1000 + j));
         EXPECT_EQ(tabla.m_Tabla.cellText(i, 2), crt::format("%lf", j / 1000.0));
     }

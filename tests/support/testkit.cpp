@@ -246,6 +246,8 @@ TablePage tablePage(CTablaDatosBase& table)
     TablePage p{};
     p.rows = table.m_Tabla.shownRows();
     p.first = p.rows > 0 ? std::stoi(table.m_Tabla.cellText(1, 0)) : 0;
+    for (int i = 2; i <= p.rows; ++i)
+        EXPECT_EQ(table.m_Tabla.cellText(i, 0), std::to_string(p.first + i - 1)) << "row " << i;
     p.buttons = {enabled(table, d.idPrimeras), enabled(table, d.idUltimas), enabled(table, d.idAnteriores),
         enabled(table, d.idSiguientes)};
     p.edit = enabled(table, d.idDesde);

@@ -186,7 +186,7 @@ private:
 
 // What a sample table shows: its first row, how many rows, and which of
 // PRIMERAS, ULTIMAS, ANTERIORES and SIGUIENTES and the first-row edit are
-// enabled.
+// enabled. The rows must be numbered one after the other.
 struct TablePage {
     int first;
     int rows;
