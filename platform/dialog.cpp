@@ -770,11 +770,12 @@ void CDialog::dispatchMousePress(UINT flags, CPoint point) { OnLButtonDown(flags
 void CDialog::dispatchPaint(QPainter& painter, const QRegion& region)
 {
     // The region left once every control is taken out, but for a picture
-    // that covers the whole dialog (its background).
+    // that covers the whole dialog (its background, which may reach beyond
+    // the dialog's edges).
     QRegion own = region;
     const QRect all = window_ ? window_->rect() : QRect();
     for (const auto& [id, w] : controls_)
-        if (w->isVisible() && w->geometry() != all)
+        if (w->isVisible() && !w->geometry().contains(all))
             own -= w->geometry();
     paintExposes_ = !own.isEmpty();
     OnPaint(painter);

@@ -97,6 +97,8 @@ QByteArray EncodePicture(const QImage& image)
 
 QImage DecodePicture(const QByteArray& bytes) { return unpack(bytes.constData(), std::size_t(bytes.size())); }
 
+bool HasPicture(const QString& name) { return QResource(name + QStringLiteral(".pix")).isValid(); }
+
 QPixmap LoadPicture(const QString& name)
 {
     static QHash<QString, QPixmap> loaded;

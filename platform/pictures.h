@@ -23,5 +23,7 @@ QImage DecodePicture(const QByteArray& bytes);
 // The picture of that name, unpacked once and kept; a null pixmap when the
 // program has no such picture.
 QPixmap LoadPicture(const QString& name);
+// Whether the program has a picture of that name, without drawing it.
+bool HasPicture(const QString& name);
 
 } // namespace plat

@@ -39,13 +39,15 @@ CBitmap::CBitmap() = default;
 
 CBitmap::~CBitmap() { DeleteObject(); }
 
+// A bitmap is drawn the first time it is shown, not when it is loaded: a
+// program loads all of its bitmaps at start, and most of them are not on
+// its first window.
 bool CBitmap::LoadBitmap(int id)
 {
     DeleteObject();
-    QPixmap p = RenderBitmap(id);
-    if (p.isNull())
+    const auto it = bitmapPictures().find(id);
+    if (it == bitmapPictures().end() || !plat::HasPicture(it->second))
         return false;
-    pixmap_ = new QPixmap(p);
     id_ = id;
     return true;
 }
@@ -57,11 +59,13 @@ void CBitmap::DeleteObject()
     id_ = 0;
 }
 
-bool CBitmap::isLoaded() const { return pixmap_ != nullptr; }
+bool CBitmap::isLoaded() const { return id_ != 0; }
 
 const QPixmap& CBitmap::pixmap() const
 {
     static const QPixmap none;
+    if (!pixmap_ && id_ != 0)
+        pixmap_ = new QPixmap(RenderBitmap(id_));
     return pixmap_ ? *pixmap_ : none;
 }
 

@@ -53,7 +53,8 @@ constexpr UINT DS_SYSMENU = 0x1;     // close box and system menu
 constexpr UINT DS_MINIMIZEBOX = 0x2;
 
 // A bitmap resource: a number that the program's templates register against
-// one of its pictures (platform/pictures.h).
+// one of its pictures (platform/pictures.h). Loading checks that the picture
+// exists; it is drawn when it is first shown.
 class CBitmap {
 public:
     CBitmap();
@@ -68,7 +69,7 @@ public:
 
 private:
     int id_ = 0;
-    QPixmap* pixmap_ = nullptr;
+    mutable QPixmap* pixmap_ = nullptr;
 };
 
 // Bitmap number id and the picture it shows (":/dados/fondo").

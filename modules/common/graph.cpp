@@ -202,8 +202,13 @@ QList<QPointF> linePoints(const std::vector<float>& values)
 }
 
 // The chart shows its texts as rich text: the program's texts are shown as
-// written, "<" and "&" included.
-QString chartText(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// written, "<", "&" and runs of blanks included.
+QString chartText(const std::string& text)
+{
+    QString t = QString::fromStdString(text).toHtmlEscaped();
+    t.replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    return t;
+}
 
 // Zero-width spaces: the point axis needs a distinct text for every mark,
 // also for marks that show no text.
@@ -487,6 +492,11 @@ void CGraph::Impl::render()
     axisY->setTitleText(chartText(drawn.valueCaption));
     const int intervals = std::clamp(int(size.height() * 0.7 / 28), 2, 10);
     drawnScale = valueScale(drawn, intervals);
+    // The axis lays out its ticks anew at every change of its range or
+    // interval: the new range under the old interval (0..600 every 0.2)
+    // would lay out thousands of labels. An interval as wide as both ranges
+    // first keeps every step to a tick or two.
+    axisY->setTickInterval(std::max(axisY->max() - axisY->min(), drawnScale.hi - drawnScale.lo));
     axisY->setRange(drawnScale.lo, drawnScale.hi);
     axisY->setTickAnchor(std::ceil(drawnScale.lo / drawnScale.step - 1e-9) * drawnScale.step);
     axisY->setTickInterval(drawnScale.step);

@@ -455,6 +455,41 @@ TEST_F(GraphTest, ValueAxisRange)
     }
 }
 
+// Counts of molecules after fractions and back: each chart's value axis has
+// its own range and a handful of labels, whatever the chart before showed.
+TEST_F(GraphTest, TheValueAxisFollowsRangesFarApart)
+{
+    attach("kind=6", 405, 230);
+    struct Case {
+        std::vector<float> values;
+        double hi;
+        int labels; // 0..hi in steps
+    } cases[] = {
+        {{0.2f, 0.9f, 0.5f}, 1.0, 6},
+        {{80, 590, 300, 120}, 600, 4},
+        {{0.1f, 0.25f}, 0.25, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hi);
+        graph->SetClearRequest(1);
+        graph->SetPointCount(short(c.values.size()));
+        setValues(1, c.values);
+        graph->SetDrawRequest(2);
+        QApplication::processEvents();
+        const auto [lo, hi] = graph->drawnValueRange();
+        EXPECT_EQ(lo, 0);
+        EXPECT_NEAR(hi, c.hi, 1e-9);
+        const QRectF plot = graph->view()->chart()->plotArea();
+        int shown = 0;
+        for (QGraphicsItem* item : graph->view()->scene()->items()) {
+            auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+            if (t && t->isVisible() && !t->toPlainText().isEmpty() && t->sceneBoundingRect().right() <= plot.left())
+                ++shown;
+        }
+        EXPECT_EQ(shown, c.labels);
+    }
+}
+
 TEST_F(GraphTest, LabelsStayApartAtTheDiceSize)
 {
     struct Case {
@@ -586,6 +621,18 @@ TEST_F(GraphTest, NothingIsRebuiltBeforeTheDrawRequest)
     EXPECT_EQ(graph->drawnKind(), 4);
     graph->SetDrawRequest(2);
     EXPECT_EQ(graph->drawnKind(), 6);
+}
+
+// The texts shown on the chart, blanks as blanks.
+TEST_F(GraphTest, TextsAreShownAsWrittenWithTheirRunsOfBlanks)
+{
+    attach("kind=6\ntitle=Evolución (Nº  de X)\npointcaption=a < b   & c", 400, 300);
+    std::vector<QString> shown;
+    for (QGraphicsItem* item : graph->view()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            shown.push_back(t->toPlainText().replace(QChar(0xA0), QLatin1Char(' ')));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("Evolución (Nº  de X)")), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("a < b   & c")), shown.end());
 }
 
 TEST_F(GraphTest, StoredSettingsGiveTheStartingChart)

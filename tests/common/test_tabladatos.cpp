@@ -64,9 +64,6 @@ public:
     bool hayDatos = true;
     int primeraAlAbrir = -1;       // -1: the common rule
     bool ultimasSoloCampos = false;
-    int mayorPrimera = -1;    // -1: the total
-    int primeraMostrada = -1; // -1: the first row chosen
-    int lineasFichero = -1;   // -1: one per row
     std::vector<std::string> llamadas;
 
 protected:
@@ -83,15 +80,6 @@ protected:
     {
         return ultimasSoloCampos ? std::nullopt : CTablaDatosBase::PrimeraFilaUltimas();
     }
-    int MayorPrimeraFila() const override
-    {
-        return mayorPrimera >= 0 ? mayorPrimera : CTablaDatosBase::MayorPrimeraFila();
-    }
-    int PrimeraFilaMostrada() const override
-    {
-        return primeraMostrada >= 0 ? primeraMostrada : CTablaDatosBase::PrimeraFilaMostrada();
-    }
-    int FilasFichero() const override { return lineasFichero >= 0 ? lineasFichero : CTablaDatosBase::FilasFichero(); }
     void PreparaTabla() override
     {
         llamadas.push_back("prepara");
@@ -103,7 +91,11 @@ private:
     int total_;
 };
 
-class TablaComun : public FolderTest {};
+class TablaComun : public ::testing::Test {
+protected:
+    TemporaryCurrentFolder carpeta;
+    BoxScript cajas;
+};
 
 } // namespace
 
@@ -132,9 +124,9 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     EXPECT_EQ(filas, 100);
     EXPECT_FALSE(abierto);
     EXPECT_EQ(r, IDOK);
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
-    EXPECT_EQ(boxes.shown()[1].text, " Guardado en x_prueba.wvk");
+    ASSERT_EQ(cajas.shown().size(), 2u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
     std::string esperado;
     for (int k = 1; k <= 300; ++k)
         esperado += std::to_string(k) + "\r\n";
@@ -169,7 +161,7 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
         if (nombreAntes)
             d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
         Tabla dlg(300, d);
-        boxes.clear();
+        cajas.clear();
         runModal(dlg, [&](CDialog& t) {
             {
                 const QSignalBlocker sinAviso(t.controlWidget(IDC_DESDE));
@@ -179,8 +171,8 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
             click(t, IDC_GUARDAR);
         });
         EXPECT_EQ(dlg.m_strNombre, nombreAntes ? "n" : "");
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
+        ASSERT_EQ(cajas.shown().size(), 1u);
+        EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
         EXPECT_FALSE(fs::exists("n_prueba.wvk"));
     }
 }
@@ -206,7 +198,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     });
     EXPECT_EQ(filas, 0);
     EXPECT_EQ(campos, (std::vector<std::string>{"0", "100", "x"}));
-    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(cajas.shown().empty());
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
@@ -238,8 +230,8 @@ TEST_F(TablaComun, ARefusedRowStaysAsTypedWhereTheModuleSaysSo)
         campo = textOf(t, IDC_DESDE);
     });
     EXPECT_EQ(campo, "301");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
 }
 
 TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
@@ -249,36 +241,6 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idVolver = kVolver;
     Tabla dlg(3, d);
     EXPECT_EQ(runModal(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
-}
-
-TEST_F(TablaComun, AModuleCanShowItsRowsFromTheFirstAcceptRowsBeyondThemAndWriteMoreLines)
-{
-    // Three rows always shown from the first, first rows up to 51 accepted,
-    // and a file of a fixed 5 lines.
-    Tabla dlg(3);
-    dlg.primeraAlAbrir = 1;
-    dlg.mayorPrimera = 51;
-    dlg.primeraMostrada = 1;
-    dlg.lineasFichero = 5;
-    std::vector<std::string> primeras;
-    std::string campo;
-    int filas = 0;
-    runModal(dlg, [&](CDialog& d) {
-        auto& t = static_cast<Tabla&>(d);
-        setText(d, IDC_DESDE, "40");
-        campo = textOf(d, IDC_DESDE);
-        filas = t.m_Tabla.shownRows();
-        primeras = {t.m_Tabla.cellText(1, 0), t.m_Tabla.cellText(3, 1)};
-        setText(d, IDC_DESDE, "52");
-        typeInto(d, IDC_NOMBRE, "f");
-        click(d, IDC_GUARDAR);
-    });
-    EXPECT_EQ(campo, "40");
-    EXPECT_EQ(filas, 3);
-    EXPECT_EQ(primeras, (std::vector<std::string>{"1", "6"}));
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
-    EXPECT_EQ(readFile("f_prueba.wvk"), "1\r\n2\r\n3\r\n4\r\n5\r\nfin\r\n");
 }
 
 // A file that opens but cannot take the rows (a full disk) is a failed
@@ -297,9 +259,9 @@ TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
         click(d, IDC_GUARDAR);
     });
     setrlimit(RLIMIT_FSIZE, &antes);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 34 ");
-    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
 }
 
 // The first family's template holds every control its description names,

@@ -37,13 +37,12 @@ const char* const kTextoError34 =
 const char* const kPrefijoExito = "Los datos se han guardado correctamente en el fichero ";
 
 // Every test runs in a folder of its own with the module state at its start.
-class Dialogos : public FolderTest {
+class Dialogos : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        IniciaEstadoDados();
-        FolderTest::SetUp();
-    }
+    void SetUp() override { IniciaEstadoDados(); }
+
+    TemporaryCurrentFolder carpeta;
+    BoxScript cajas;
 };
 
 // --- Count of plays --------------------------------------------------------
@@ -66,7 +65,7 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         IniciaEstadoDados();
         g_nJugadas = 49990;
         g_nJugadasAuto = 7;
-        boxes.clear();
+        cajas.clear();
         CPAutomatico dlg;
         bool abierto = false;
         std::string mostrado;
@@ -81,14 +80,14 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         EXPECT_EQ(r, c.aceptado ? IDOK : IDCANCEL);
         EXPECT_EQ(g_nJugadasAuto, c.aceptado ? 10 : 7);
         if (*c.texto) {
-            ASSERT_EQ(boxes.shown().size(), 1u);
-            EXPECT_EQ(boxes.shown()[0].text, c.texto);
+            ASSERT_EQ(cajas.shown().size(), 1u);
+            EXPECT_EQ(cajas.shown()[0].text, c.texto);
             if (*c.titulo) {
-                EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
-                EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+                EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
             }
         } else {
-            EXPECT_TRUE(boxes.shown().empty());
+            EXPECT_TRUE(cajas.shown().empty());
         }
     }
 }
@@ -125,11 +124,11 @@ TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
     EXPECT_EQ(campo, "0.166666666666667");
     EXPECT_EQ(g_bDadosCargados, 1);
     EXPECT_TRUE(abierto);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1003");
-    EXPECT_EQ(boxes.shown()[0].text, "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras "
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1003");
+    EXPECT_EQ(cajas.shown()[0].text, "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras "
                                      "totaliza 1 . Recuerda que debe valer 1.");
-    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
 }
 
 TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
@@ -158,7 +157,7 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         SCOPED_TRACE(std::string(c.valores[0]) + " " + c.valores[2] + " " + c.valores[5]);
         IniciaEstadoDados();
         g_bDadosCargados = 1;
-        boxes.clear();
+        cajas.clear();
         CPOpciones dlg;
         bool abierto = false;
         runModal(dlg, [&](CDialog& d) {
@@ -172,12 +171,12 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(g_dProbCara[k], aceptado ? std::atof(c.valores[k]) : 1.0 / 6) << "face " << k + 1;
         if (aceptado) {
-            EXPECT_TRUE(boxes.shown().empty());
+            EXPECT_TRUE(cajas.shown().empty());
         } else {
-            ASSERT_EQ(boxes.shown().size(), 1u);
-            EXPECT_EQ(boxes.shown()[0].text, c.texto);
+            ASSERT_EQ(cajas.shown().size(), 1u);
+            EXPECT_EQ(cajas.shown()[0].text, c.texto);
             if (*c.titulo) {
-                EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
+                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
             }
         }
     }
@@ -233,36 +232,16 @@ constexpr int kPrimeras = IDC_PRIMERAS, kUltimas = IDC_ULTIMAS, kAnteriores = ID
               kSiguientes = IDC_SIGUIENTES, kDesde = IDC_DESDE, kMarco = IDC_VER_A_PARTIR, kNombre = IDC_NOMBRE,
               kGuardar = IDC_GUARDAR;
 
-struct Pagina {
-    int desde;
-    int filas;
-    // PRIMERAS, ULTIMAS, ANTERIORES, SIGUIENTES; the edit and its frame.
-    std::array<bool, 4> botones;
-    bool edicion;
-    bool operator==(const Pagina&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Pagina& p)
-{
-    return o << "from " << p.desde << ", " << p.filas << " rows, buttons " << p.botones[0] << p.botones[1]
-             << p.botones[2] << p.botones[3] << ", edit " << p.edicion;
-}
-
 // What the table shows now. Every row must be the play its number says.
-Pagina PaginaDe(CDialog& d)
+TablePage PaginaDe(CDialog& d)
 {
-    auto& tabla = static_cast<CPTabladatos&>(d).m_Tabla;
-    Pagina p{};
-    p.filas = tabla.shownRows();
-    p.desde = p.filas > 0 ? std::stoi(tabla.cellText(1, 0)) : 0;
-    for (int i = 1; i <= p.filas; ++i) {
-        const int j = p.desde + i - 1;
-        EXPECT_EQ(tabla.cellText(i, 0), std::to_string(j));
-        EXPECT_EQ(tabla.cellText(i, 1), std::to_string(1000 + j));
+    auto& tabla = static_cast<CPTabladatos&>(d);
+    const TablePage p = tablePage(tabla);
+    for (int i = 1; i <= p.rows; ++i) {
+        const int j = p.first + i - 1;
+        EXPECT_EQ(tabla.m_Tabla.cellText(i, 1), std::to_string(1000 + j));
     }
-    p.botones = {enabled(d, kPrimeras), enabled(d, kUltimas), enabled(d, kAnteriores), enabled(d, kSiguientes)};
-    p.edicion = enabled(d, kDesde);
-    EXPECT_EQ(enabled(d, kMarco), p.edicion);
+    EXPECT_EQ(enabled(d, kMarco), p.edit);
     return p;
 }
 
@@ -276,7 +255,7 @@ TEST_F(Dialogos, PagingEdgeCases)
     struct Caso {
         int total;
         std::vector<Paso> pasos;
-        Pagina pagina;
+        TablePage pagina;
     } casos[] = {
         {1, {}, {1, 1, {false, false, false, false}, false}},
         {100, {}, {1, 100, {false, false, false, false}, false}},
@@ -296,7 +275,7 @@ TEST_F(Dialogos, PagingEdgeCases)
         SCOPED_TRACE("total " + std::to_string(c.total) + ", " + std::to_string(c.pasos.size()) + " steps");
         Juegos(c.total);
         CPTabladatos dlg;
-        Pagina vista{};
+        TablePage vista{};
         std::string campo;
         runModal(dlg, [&](CDialog& d) {
             for (const Paso& p : c.pasos) {
@@ -309,8 +288,8 @@ TEST_F(Dialogos, PagingEdgeCases)
             campo = textOf(d, kDesde);
         });
         EXPECT_EQ(vista, c.pagina);
-        EXPECT_EQ(campo, std::to_string(c.pagina.desde));
-        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(campo, std::to_string(c.pagina.first));
+        EXPECT_TRUE(cajas.shown().empty());
     }
 }
 
@@ -318,7 +297,7 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
 {
     Juegos(250);
     CPTabladatos dlg;
-    std::vector<Pagina> vistas;
+    std::vector<TablePage> vistas;
     std::vector<std::string> campo;
     runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "120");
@@ -336,19 +315,19 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
         click(d, kSiguientes);
         vistas.push_back(PaginaDe(d));
     });
-    const Pagina en120{120, 100, {true, true, true, true}, true};
+    const TablePage en120{120, 100, {true, true, true, true}, true};
     ASSERT_EQ(vistas.size(), 4u);
     EXPECT_EQ(vistas[0], en120);
     EXPECT_EQ(vistas[1], en120);
     EXPECT_EQ(campo, (std::vector<std::string>{"0", "999"}));
-    EXPECT_EQ(vistas[2], (Pagina{20, 100, {true, true, false, true}, true}));
-    EXPECT_EQ(vistas[3], (Pagina{120, 100, {true, true, true, true}, true}));
+    EXPECT_EQ(vistas[2], (TablePage{20, 100, {true, true, false, true}, true}));
+    EXPECT_EQ(vistas[3], (TablePage{120, 100, {true, true, true, true}, true}));
     std::vector<std::string> titulos;
-    for (const auto& b : boxes.shown())
+    for (const auto& b : cajas.shown())
         titulos.push_back(b.caption);
     EXPECT_EQ(titulos, (std::vector<std::string>{"ERROR 1201", "ERROR 1201", "", "ERROR 1201"}));
-    EXPECT_EQ(boxes.shown()[0].text, kTextoError1201);
-    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+    EXPECT_EQ(cajas.shown()[0].text, kTextoError1201);
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
 }
 
 TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
@@ -356,16 +335,16 @@ TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
     Juegos(250);
     CPTabladatos dlg;
     std::string campo;
-    Pagina vista{};
+    TablePage vista{};
     runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "");
         campo = textOf(d, kDesde);
         vista = PaginaDe(d);
     });
     EXPECT_EQ(campo, "151");
-    EXPECT_EQ(vista.desde, 151);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
+    EXPECT_EQ(vista.first, 151);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
 }
 
 TEST_F(Dialogos, EnterInAnEditClosesTheTable)
@@ -412,10 +391,10 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
         "Cara 5: " + cara + "Cara 6: 0.1667\r\n\r\n\r\n"
                             "Programa DADOS.\r\nVexmoro.\r\n";
     EXPECT_EQ(readFile("muestra_dados.zev"), esperado);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
-    EXPECT_EQ(boxes.shown()[0].caption, "");
-    EXPECT_EQ(boxes.shown()[0].type, MB_ICONINFORMATION);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
+    EXPECT_EQ(cajas.shown()[0].caption, "");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONINFORMATION);
     EXPECT_EQ(campo, "muestra");
 }
 
@@ -457,7 +436,7 @@ TEST_F(Dialogos, SaveFailures)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Juegos(120);
-        boxes.clear();
+        cajas.clear();
         CPTabladatos dlg;
         bool abierto = false;
         runModal(dlg, [&](CDialog& d) {
@@ -466,12 +445,12 @@ TEST_F(Dialogos, SaveFailures)
             abierto = d.isOpen();
         });
         EXPECT_TRUE(abierto);
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
-        EXPECT_EQ(boxes.shown()[0].text, c.texto);
-        EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+        ASSERT_EQ(cajas.shown().size(), 1u);
+        EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+        EXPECT_EQ(cajas.shown()[0].text, c.texto);
+        EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
     }
-    auto quedan = files();
+    auto quedan = carpeta.files();
     std::sort(quedan.begin(), quedan.end());
     EXPECT_EQ(quedan, (std::vector<std::string>{"fifo_dados.zev", "lleno_dados.zev"}));
 }

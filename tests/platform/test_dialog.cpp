@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -585,4 +588,61 @@ TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
     });
     EXPECT_EQ(plat::ShowMessageBox(nullptr, "¿Seguir?", "Pregunta", MB_YESNO | MB_ICONINFORMATION), IDYES);
     EXPECT_TRUE(abierta);
+}
+
+namespace {
+// A dialog of 150 x 97 pixels on a background picture of 156 x 98 (as the
+// programs' 789-pixel pictures on their 783-pixel dialogs), with a second
+// picture over its right part; it records, at each paint, whether the paint
+// shows the dialog.
+class Pintado : public CDialog {
+public:
+    Pintado() : CDialog(plantilla()) {}
+    static const DialogTemplate& plantilla()
+    {
+        static const DialogTemplate t{502, "Pintado", 100, 60, DS_SYSMENU,
+            {
+                {40, ControlKind::Picture, "#910", 60, 10, 20, 20, 0, {}},
+                {41, ControlKind::Picture, "#910", 0, 0, 100, 60, 0, {}},
+            },
+            {{910, ":/pruebas/cuadro"}}};
+        return t;
+    }
+    std::vector<bool> vistas;
+
+protected:
+    void OnPaint(QPainter&) override { vistas.push_back(PaintExposesDialog()); }
+};
+} // namespace
+
+TEST(Pintura, ABackgroundWiderThanTheDialogIsTheDialogsOwnGround)
+{
+    Pintado d;
+    d.Create();
+    settle();
+    d.vistas.clear();
+    d.widget()->repaint();
+    d.widget()->repaint(QRect(95, 20, 10, 10)); // under the second picture alone
+    EXPECT_EQ(d.vistas, (std::vector<bool>{true, false}));
+    d.DestroyWindow();
+}
+
+TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
+{
+    RegisterBitmap({901, ":/pruebas/cuadro"});
+    RegisterBitmap({902, ":/pruebas/falta"});
+    CBitmap desconocido, sinDibujo, mapa;
+    EXPECT_FALSE(desconocido.LoadBitmap(903));
+    EXPECT_FALSE(sinDibujo.LoadBitmap(902));
+    EXPECT_FALSE(sinDibujo.isLoaded());
+    EXPECT_TRUE(sinDibujo.pixmap().isNull());
+    ASSERT_TRUE(mapa.LoadBitmap(901));
+    EXPECT_TRUE(mapa.isLoaded());
+    EXPECT_EQ(mapa.id(), 901);
+    EXPECT_EQ(mapa.pixmap().size(), QSize(156, 98));
+    EXPECT_EQ(mapa.pixmap().toImage().pixelColor(3, 2), QColor(200, 40, 30));
+    mapa.DeleteObject();
+    EXPECT_FALSE(mapa.isLoaded());
+    EXPECT_TRUE(mapa.pixmap().isNull());
+    mapa.DeleteObject(); // twice does nothing
 }

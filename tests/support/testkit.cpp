@@ -247,12 +247,34 @@ TemporaryCurrentFolder::~TemporaryCurrentFolder()
     std::filesystem::remove_all(folder_, ignored);
 }
 
-std::vector<std::string> FolderTest::files()
+std::vector<std::string> TemporaryCurrentFolder::files() const
 {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+    for (const auto& e : std::filesystem::directory_iterator(folder_))
         names.push_back(e.path().filename().string());
     return names;
+}
+
+// --- Sample tables ----------------------------------------------------------
+
+std::ostream& operator<<(std::ostream& o, const TablePage& p)
+{
+    return o << "from " << p.first << ", " << p.rows << " rows, buttons " << p.buttons[0] << p.buttons[1]
+             << p.buttons[2] << p.buttons[3] << ", edit " << p.edit;
+}
+
+TablePage tablePage(CTablaDatosBase& table)
+{
+    const DescripcionTabla& d = table.descripcion();
+    TablePage p{};
+    p.rows = table.m_Tabla.shownRows();
+    p.first = p.rows > 0 ? std::stoi(table.m_Tabla.cellText(1, 0)) : 0;
+    for (int i = 2; i <= p.rows; ++i)
+        EXPECT_EQ(table.m_Tabla.cellText(i, 0), std::to_string(p.first + i - 1)) << "row " << i;
+    p.buttons = {enabled(table, d.idPrimeras), enabled(table, d.idUltimas), enabled(table, d.idAnteriores),
+        enabled(table, d.idSiguientes)};
+    p.edit = enabled(table, d.idDesde);
+    return p;
 }
 
 // --- Main dialogs of the modules --------------------------------------------

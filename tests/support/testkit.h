@@ -7,6 +7,7 @@
 #pragma once
 
 #include "modules/common/marco.h"
+#include "modules/common/tabladatos.h"
 #include "platform/dialog.h"
 #include "platform/hooks.h"
 
@@ -15,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,8 @@ public:
     ~TemporaryCurrentFolder();
     TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
     TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+    // The names of the files in it.
+    std::vector<std::string> files() const;
 
 private:
     std::filesystem::path previous_, folder_;
@@ -205,7 +210,7 @@ protected:
     }
     static std::string readFile(const std::string& name) { return testkit::readFile(name); }
     // The names of the files in the current folder.
-    static std::vector<std::string> files();
+    std::vector<std::string> files() const { return folder_.files(); }
 
 private:
     TemporaryCurrentFolder folder_;
@@ -213,6 +218,21 @@ private:
 protected:
     BoxScript boxes;
 };
+
+// --- Sample tables ----------------------------------------------------------
+
+// What a sample table shows: its first row, how many rows, and which of
+// PRIMERAS, ULTIMAS, ANTERIORES and SIGUIENTES and the first-row edit are
+// enabled. The rows must be numbered one after the other.
+struct TablePage {
+    int first;
+    int rows;
+    std::array<bool, 4> buttons;
+    bool edit;
+    bool operator==(const TablePage&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const TablePage& p);
+TablePage tablePage(CTablaDatosBase& table);
 
 // --- Main dialogs of the modules --------------------------------------------
 
