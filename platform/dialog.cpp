@@ -85,6 +85,12 @@ CDialog* plat::MainDialog()
     return openDialogs().empty() ? nullptr : openDialogs().front();
 }
 
+void PostQuitMessage(int code)
+{
+    if (CDialog* main = plat::MainDialog())
+        main->EndDialog(code);
+}
+
 // --- Reading fields --------------------------------------------------------
 
 bool ParseWholeNumber(const std::string& text, int& value)
@@ -376,6 +382,8 @@ QWidget* CDialog::ownerWidget() const
 bool CDialog::build()
 {
     teardown();
+    for (const BitmapDef& b : tmpl_.bitmaps)
+        RegisterBitmap(b);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;
@@ -535,7 +543,7 @@ void CDialog::applyControlColours()
     }
 }
 
-bool CDialog::Create()
+void CDialog::open(bool modal)
 {
     build();
     open_ = true;
@@ -543,13 +551,21 @@ bool CDialog::Create()
     openDialogs().push_back(this);
     OnInitDialog();
     applyControlColours();
+    // Qt registers a modality only when it is set before the window shows.
+    if (modal)
+        window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+}
+
+bool CDialog::Create()
+{
+    open(false);
     return true;
 }
 
 int CDialog::DoModal()
 {
-    Create();
+    open(true);
     modal_ = true;
     if (auto& driver = plat::detail::modalDriver()) {
         QTimer::singleShot(0, window_.get(), [this, driver] {

@@ -22,6 +22,9 @@ struct DialogTemplate {
     int w = 0, h = 0; // dialog units
     UINT style = 0;   // DS_SYSMENU, DS_MINIMIZEBOX
     std::vector<ControlDef> controls;
+    // The bitmaps this dialog and its program show, registered when the
+    // dialog is built; a program's main template lists all of its own.
+    std::vector<BitmapDef> bitmaps = {};
 };
 
 // Dialog units to pixels.
@@ -127,6 +130,9 @@ private:
     friend class CDataExchange;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     bool build();
+    // Builds, initialises and shows the dialog; a modal one blocks every
+    // other window of the program from the moment it shows.
+    void open(bool modal);
     void applyControlColours();
     void teardown();
     struct Window;
@@ -150,3 +156,6 @@ namespace plat {
 // The main dialog: the first dialog still open, or nullptr.
 CDialog* MainDialog();
 } // namespace plat
+
+// Ends the modal loop of the main dialog.
+void PostQuitMessage(int code);

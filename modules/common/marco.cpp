@@ -97,7 +97,7 @@ void CDialogoModulo::OnPaint(QPainter& painter)
 void CDialogoModulo::OnDestroy()
 {
     WinHelp(0, HELP_QUIT);
-    if (variantes_.destruccion == Destruccion::Primera) {
+    if (variantes_.destruccion == Destruccion::ConMensajeDeSalida) {
         BorraBitmaps();
         PostQuitMessage(0);
     } else {

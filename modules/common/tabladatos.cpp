@@ -8,7 +8,7 @@
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo)
 {
     DescripcionTabla d;
-    d.familia = FamiliaTabla::Primera;
+    d.familia = FamiliaTabla::VolverCancela;
     d.sufijo = sufijo;
     d.maximo = maximo;
     d.error33 = {"ERROR 33: Debes dar algún nombre al fichero en el que vas a guardar los datos", "ERROR 33"};
@@ -31,7 +31,7 @@ CTablaDatosBase::CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTab
     ON_BN_CLICKED(desc_.idSiguientes, &CTablaDatosBase::OnSiguientes);
     ON_BN_CLICKED(desc_.idGuardar, &CTablaDatosBase::OnGuardar);
     ON_EN_CHANGE(desc_.idDesde, &CTablaDatosBase::OnChangeDesde);
-    if (desc_.familia == FamiliaTabla::Segunda && desc_.idVolver != -1)
+    if (desc_.familia == FamiliaTabla::VolverAcepta && desc_.idVolver != -1)
         ON_BN_CLICKED(desc_.idVolver, &CTablaDatosBase::OnVolver);
 }
 
@@ -144,7 +144,7 @@ void CTablaDatosBase::OnChangeDesde()
     }
     if (m_nDesde < 1 || m_nDesde > Total()) {
         Error(desc_.error1201);
-        if (desc_.familia == FamiliaTabla::Segunda)
+        if (desc_.familia == FamiliaTabla::VolverAcepta)
             UpdateData(FALSE);
         // The page stays, and so does the row the paging starts from.
         m_nDesde = desdeAceptado_;

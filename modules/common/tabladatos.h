@@ -13,11 +13,25 @@
 #include <string>
 #include <vector>
 
-// First family: dice, coin game, urn and occupancy; VOLVER is the Cancel
-// button and a refused first row leaves the fields as typed. Second family:
-// decay, diffusion and equilibrium; VOLVER is an own button that accepts the
-// dialog, and the fields are written back after a refused first row too.
-enum class FamiliaTabla { Primera, Segunda };
+// The two families of tables. VolverCancela (dice, coin game, urn and
+// occupancy): VOLVER is the Cancel button and a refused first row leaves the
+// fields as typed. VolverAcepta (decay, diffusion and equilibrium): VOLVER
+// is an own button that accepts the dialog, and the fields are written back
+// after a refused first row too.
+enum class FamiliaTabla { VolverCancela, VolverAcepta };
+
+// The controls of the first family's template, which its modules share.
+enum : int {
+    IDC_TABLA = 1005,
+    IDC_DESDE = 1013,
+    IDC_PRIMERAS = 1014,
+    IDC_ULTIMAS = 1015,
+    IDC_ANTERIORES = 1016,
+    IDC_SIGUIENTES = 1017,
+    IDC_NOMBRE = 1050,
+    IDC_GUARDAR = 1051,
+    IDC_VER_A_PARTIR = 1096,
+};
 
 struct TextoError {
     std::string texto;
@@ -25,7 +39,7 @@ struct TextoError {
 };
 
 struct DescripcionTabla {
-    FamiliaTabla familia = FamiliaTabla::Primera;
+    FamiliaTabla familia = FamiliaTabla::VolverCancela;
     // Appended to the typed name to make the file name ("_dados.zev").
     std::string sufijo;
     // The largest first row, the one at which the enabling rule disables
@@ -33,17 +47,17 @@ struct DescripcionTabla {
     int maximo = 0;
 
     // Controls.
-    int idTabla = 1005;
-    int idPrimeras = 1014;
-    int idUltimas = 1015;
-    int idAnteriores = 1016;
-    int idSiguientes = 1017;
-    int idDesde = 1013;
-    int idNombre = 1050;
-    int idGuardar = 1051;
+    int idTabla = IDC_TABLA;
+    int idPrimeras = IDC_PRIMERAS;
+    int idUltimas = IDC_ULTIMAS;
+    int idAnteriores = IDC_ANTERIORES;
+    int idSiguientes = IDC_SIGUIENTES;
+    int idDesde = IDC_DESDE;
+    int idNombre = IDC_NOMBRE;
+    int idGuardar = IDC_GUARDAR;
     // Group box switched together with the first-row edit; -1 for none.
-    int idMarco = 1096;
-    // Second family: the own button that closes the table as OK.
+    int idMarco = IDC_VER_A_PARTIR;
+    // VolverAcepta: the own button that closes the table as OK.
     int idVolver = -1;
 
     // Column titles written to the grid at start; empty keeps the stored ones.

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -300,12 +302,11 @@ TEST(Ayuda, TheHelpFileIsTheProgramsPathWithHlpAdded)
 
 TEST(Ayuda, AViewerThatCannotStartIsReported)
 {
-    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return false; });
+    HelpLog viewerFails(false);
     Prueba d;
     d.Create();
     BoxScript boxes;
     d.WinHelp(40);
-    plat::hooks::setHelpRecorder({});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Imposible ejecutar la ayuda.");
     EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
@@ -343,11 +344,43 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
 
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
 {
-    plat::hooks::setBeepRecorder({}); // the real tone
     QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(Beep(1000, 100));
-    EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
-    silenceBeeps();
+    {
+        RealBeeps sound;
+        t.start();
+        EXPECT_TRUE(Beep(1000, 100));
+        EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
+    }
     EXPECT_LT(t.elapsed(), 3000);
+}
+
+// A dialog run by DoModal blocks the program's other windows from the moment
+// it shows: a click or a key given to the main window while it is open does
+// nothing, whatever the main window is.
+TEST(Modal, ADialogBlocksTheOtherWindowsWhileItIsOpen)
+{
+    Prueba principal;
+    principal.Create();
+    QWindow* ventana = principal.widget()->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    auto* otro = principal.controlWidget(3);
+    const QPoint enOtro = otro->mapTo(principal.widget(), otro->rect().center());
+
+    Prueba segundo;
+    ModalScript guion;
+    QWidget* modal = nullptr;
+    guion.then([&](CDialog& d) {
+        modal = QApplication::activeModalWidget();
+        EXPECT_EQ(modal, d.widget());
+        // Through the window system, as the student's click and key come.
+        QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, enOtro);
+        QTest::keyClick(ventana, Qt::Key_Escape);
+        EXPECT_TRUE(principal.isOpen());
+        EXPECT_EQ(principal.otros, 0);
+    });
+    segundo.DoModal();
+    EXPECT_NE(modal, nullptr);
+    // Once the dialog is gone the main window takes clicks again.
+    QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, enOtro);
+    EXPECT_EQ(principal.otros, 1);
 }
