@@ -234,6 +234,7 @@ CAP_WIDTHS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                       (722, 722, 722, 722, 667, 611, 778, 722, 278, 556,
                        722, 611, 833, 722, 778, 667, 778, 722, 667, 611,
                        722, 667, 944, 667, 667, 611)))
+CAP_WIDTHS[" "] = 278
 
 
 def plate(d, label, x1, x2, y1, y2):

@@ -35,6 +35,10 @@ struct VariantesMarco {
     // Text of the about entry of the window's menu ("Acerca de Puertas");
     // empty for programs without an about box.
     std::string acercaDe;
+    // The name the about box gives ("desintegrador" in "Acerca de
+    // desintegrador" and "desintegrador Versión 1.0"); empty for the
+    // program's file name.
+    std::string nombreAcerca;
     int icono = 0;        // bitmap number of the window's icon
     int iconoAcerca = 0;  // bitmap number of the about box's icon
 };
