@@ -113,3 +113,30 @@ TEST(Marco, TheConfirmationsAskWithCancelAsTheDefault)
         "Esta opción borrará toda la información acumulada hasta ahora. ¿Estás seguro de querer seguir?");
     EXPECT_EQ(boxes.shown()[0].type, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
 }
+
+TEST(Marco, TheAboutBoxGivesTheModulesOwnNameWhereItHasOne)
+{
+    struct Acerca : CDialogoModulo {
+        Acerca() : CDialogoModulo(plantilla(), variantes()) {}
+        static VariantesMarco variantes()
+        {
+            VariantesMarco v = variantesPrueba();
+            v.acercaDe = "Acerca de desintegrador";
+            v.nombreAcerca = "desintegrador";
+            return v;
+        }
+    } m;
+    m.Create();
+    MenuScript menus([](const std::vector<std::string>&) { return 1; });
+    ModalScript dialogs;
+    std::string titulo, texto;
+    dialogs.then([&](CDialog& d) {
+        titulo = d.dialogTemplate().caption;
+        for (const ControlDef& c : d.dialogTemplate().controls)
+            if (c.kind == ControlKind::Text)
+                texto = c.text;
+    });
+    rightClickAt(m, {300, 300});
+    EXPECT_EQ(titulo, "Acerca de desintegrador");
+    EXPECT_EQ(texto, "desintegrador Versión 1.0");
+}
