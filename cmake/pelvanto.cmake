@@ -2,7 +2,8 @@
 #
 #   pelvanto_pictures(<target> <folder>)
 #       Draws every resources/<folder>/*.svg into pixels at build time and
-#       embeds them in <target> as ":/<folder>/<name>" (platform/pictures.h).
+#       embeds them in <target> as ":/<folder>/<name>" (platform/pictures.h),
+#       uncompressed, so that a program reads its pictures in place.
 #   pelvanto_test(<name> [NO_WINDOWS] SOURCES <files...> LIBRARIES <libs...>)
 #       A GoogleTest program whose tests CTest runs one by one. With
 #       NO_WINDOWS it links only the libraries given and GoogleTest's main;
@@ -45,7 +46,8 @@ function(pelvanto_pictures target folder)
   qt_add_resources(${target} ${folder}_pictures
     PREFIX /${folder}
     BASE ${out_dir}
-    FILES ${outs})
+    FILES ${outs}
+    OPTIONS --no-compress)
 endfunction()
 
 function(pelvanto_test name)

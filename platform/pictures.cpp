@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 #include <cstdint>
 #include <cstring>
@@ -48,10 +49,16 @@ QPixmap LoadPicture(const QString& name)
     static QHash<QString, QPixmap> loaded;
     if (auto it = loaded.constFind(name); it != loaded.constEnd())
         return *it;
-    QFile file(name + QStringLiteral(".pix"));
+    const QString path = name + QStringLiteral(".pix");
     QPixmap pixmap;
-    if (file.open(QIODevice::ReadOnly))
+    // A picture stored as it is in the program is read in place.
+    const QResource stored(path);
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression) {
+        pixmap = QPixmap::fromImage(DecodePicture(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size()))));
+    } else if (QFile file(path); file.open(QIODevice::ReadOnly)) {
         pixmap = QPixmap::fromImage(DecodePicture(file.readAll()));
+    }
     loaded.insert(name, pixmap);
     return pixmap;
 }
