@@ -677,11 +677,7 @@ def door_picture(i, state):
     states = ["cerrada"] * 3
     states[i] = state
     with d.group(f"translate({-x0},{-PIC_Y})"):
-        # Only this doorway is drawn in full; its neighbours only where they
-        # reach into the picture, which they do not.
-        wall(d, view)
-        pavement(d, view)
-        doorway(d, i, state)
+        stonework(d, view, states)
     return d
 
 
