@@ -195,6 +195,23 @@ FELT_X0, FELT_Y0, FELT_X1, FELT_Y1 = 22, 12, 767, 277
 PANEL_Y = 287          # top of the lower wooden panel
 
 
+def banded_stops(seed, bands, top, drop, spread):
+    """Gradient stops of a wooden board seen across its grain: from the
+    colour top (r, g, b), darker by drop towards the far end, each of the
+    bands + 1 stops lighter or darker by up to the fraction spread.  The
+    grain is mostly this banding: many stops cost nothing to draw, where
+    every wavy grain line costs a millisecond."""
+    band = random.Random(seed)
+    stops = []
+    for i in range(bands + 1):
+        t = i / bands
+        base = tuple(c - dc * t for c, dc in zip(top, drop))
+        k = band.uniform(-spread, spread)
+        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
+            max(0, min(255, int(c * (1 + k)))) for c in base)))
+    return stops
+
+
 def wood_grain(d, rng, x0, y0, x1, y1, count, colour, opacity):
     """Wavy grain lines running across a wooden surface, drawn as thin filled
     ribbons (the renderer fills far faster than it strokes)."""
@@ -286,17 +303,8 @@ def background():
     W, H = 789, 544
     rng = random.Random(7)
     d = Document(W, H)
-    # The panel's grain is mostly banding in its gradient: many stops cost
-    # nothing to draw, where every wavy grain line costs a millisecond.
-    band = random.Random(11)
-    stops = []
-    for i in range(41):
-        t = i / 40
-        base = (0xc9 - 0x2d * t, 0x8a - 0x2b * t, 0x4b - 0x21 * t)
-        k = band.uniform(-0.07, 0.07)
-        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
-            max(0, min(255, int(c * (1 + k)))) for c in base)))
-    panel = d.linear(stops, 0, PANEL_Y, 0, H, user=True)
+    panel = d.linear(banded_stops(11, 40, (0xc9, 0x8a, 0x4b), (0x2d, 0x2b, 0x21),
+                                  0.07), 0, PANEL_Y, 0, H, user=True)
     rail = d.linear([(0, "#7a3a18"), (0.04, "#5a2810"), (0.9, "#5a2810"),
                      (0.96, "#7a3a18"), (1, "#3a1808")],
                     0, 0, 0, PANEL_Y, user=True)

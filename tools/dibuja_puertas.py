@@ -23,7 +23,7 @@ Usage: python3 tools/dibuja_puertas.py [output folder]
 import math
 import random
 
-from dibuja_dados import die_shapes, plate, wood_grain, RED
+from dibuja_dados import banded_stops, die_shapes, plate, wood_grain, RED
 from dibuja_lanzador import estrella, moneda_pila
 from svg import SERIF, Document, el, mix, num, output_folder, pts
 
@@ -687,14 +687,7 @@ def door_picture(i, state):
 
 def panel(d):
     """Dark oak boards under the wall, with a moulding along their top."""
-    band = random.Random(17)
-    stops = []
-    for i in range(33):
-        t = i / 32
-        base = (0x6a - 0x22 * t, 0x40 - 0x16 * t, 0x22 - 0x0c * t)
-        k = band.uniform(-0.08, 0.08)
-        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
-            max(0, min(255, int(c * (1 + k)))) for c in base)))
+    stops = banded_stops(17, 32, (0x6a, 0x40, 0x22), (0x22, 0x16, 0x0c), 0.08)
     d.add(el("rect", x=0, y=PANEL_Y, width=W, height=H - PANEL_Y,
              fill=d.linear(stops, 0, PANEL_Y, 0, H, user=True)))
     rng = random.Random(23)

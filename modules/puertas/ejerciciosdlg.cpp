@@ -5,20 +5,13 @@
 using namespace puertas;
 
 CEjerciciosDlg::CEjerciciosDlg(CDialog* parent)
-    : CDialogoOpcion(PlantillaEjercicios(), IDC_CANCELAR_EJERCICIOS, parent), m_dProb(g_dProbEjercicio)
+    : CDialogoOpcion(PlantillaEjercicios(), IDC_CANCELAR_EJERCICIOS, {kTextoError3456, kTituloError3456}, parent),
+      m_dProb(g_dProbEjercicio)
 {
 }
 
 void CEjerciciosDlg::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, IDC_PROB, m_dProb); }
 
-void CEjerciciosDlg::OnAceptar()
-{
-    if (!UpdateData(TRUE))
-        return;
-    if (!ProbValida(m_dProb)) {
-        MessageBox(kTextoError3456, kTituloError3456, MB_ICONERROR);
-        return;
-    }
-    g_dProbEjercicio = m_dProb;
-    EndDialog(IDOK);
-}
+bool CEjerciciosDlg::Valido() const { return ProbValida(m_dProb); }
+
+void CEjerciciosDlg::Guarda() { g_dProbEjercicio = m_dProb; }

@@ -11,5 +11,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnAceptar() override;
+    bool Valido() const override;
+    void Guarda() override;
 };

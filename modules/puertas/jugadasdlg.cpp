@@ -5,7 +5,7 @@
 using namespace puertas;
 
 CJugadasDlg::CJugadasDlg(CDialog* parent)
-    : CDialogoOpcion(PlantillaJugadas(), IDC_CANCELAR_JUGADAS, parent),
+    : CDialogoOpcion(PlantillaJugadas(), IDC_CANCELAR_JUGADAS, {kTextoError346, kTituloError346}, parent),
       m_nNumJugadas(g_nJugadasAuto),
       m_nEstrategia(g_nEstrategia)
 {
@@ -17,15 +17,10 @@ void CJugadasDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_NO_CAMBIAR, m_nEstrategia);
 }
 
-void CJugadasDlg::OnAceptar()
+bool CJugadasDlg::Valido() const { return NumJugadasValido(m_nNumJugadas); }
+
+void CJugadasDlg::Guarda()
 {
-    if (!UpdateData(TRUE))
-        return;
-    if (!NumJugadasValido(m_nNumJugadas)) {
-        MessageBox(kTextoError346, kTituloError346, MB_ICONERROR);
-        return;
-    }
     g_nJugadasAuto = m_nNumJugadas;
     g_nEstrategia = m_nEstrategia;
-    EndDialog(IDOK);
 }

@@ -172,13 +172,15 @@ void CPuertasDlg::ActualizaEstadisticas()
     m_Grafico.SetDrawRequest(2);
 }
 
-// Every repaint brings the table and the chart up to date, once the paint
-// is over.
-void CPuertasDlg::DeberDePintura()
+void CPuertasDlg::MuestraEstadisticas()
 {
     ActualizaEstadisticas();
     UpdateData(FALSE);
 }
+
+// Every repaint brings the table and the chart up to date, once the paint
+// is over.
+void CPuertasDlg::DeberDePintura() { MuestraEstadisticas(); }
 
 void CPuertasDlg::OnPuerta(int d)
 {
@@ -196,10 +198,8 @@ void CPuertasDlg::OnVista()
 {
     const int antes = m_nVista;
     UpdateData(TRUE);
-    if (m_nVista != antes) {
-        ActualizaEstadisticas();
-        UpdateData(FALSE);
-    }
+    if (m_nVista != antes)
+        MuestraEstadisticas();
 }
 
 void CPuertasDlg::RestauraCampo(float& campo)
@@ -223,8 +223,17 @@ void CPuertasDlg::OnOtraJugada()
     CierraPuertas();
     RestauraValoresIniciales();
     BorraTabla();
-    ActualizaEstadisticas();
-    UpdateData(FALSE);
+    MuestraEstadisticas();
+}
+
+// On Cancel nothing changes, and the window catches up with what it has to
+// repaint.
+bool CPuertasDlg::Acepta(CDialog& dlg)
+{
+    if (dlg.DoModal() == IDOK)
+        return true;
+    UpdateWindow();
+    return false;
 }
 
 // The run keeps its doors to itself: a play by clicks that waits for its
@@ -232,25 +241,19 @@ void CPuertasDlg::OnOtraJugada()
 void CPuertasDlg::OnAutomatico()
 {
     CJugadasDlg dlg(this);
-    if (dlg.DoModal() != IDOK) {
-        UpdateWindow();
+    if (!Acepta(dlg))
         return;
-    }
     JuegaAutomatico(g_nJugadasAuto, g_nEstrategia);
-    ActualizaEstadisticas();
-    UpdateData(FALSE);
+    MuestraEstadisticas();
 }
 
 void CPuertasDlg::OnEjercicios()
 {
     CEjerciciosDlg dlg(this);
-    if (dlg.DoModal() != IDOK) {
-        UpdateWindow();
+    if (!Acepta(dlg))
         return;
-    }
     EmpiezaEjercicio();
     CierraPuertas();
     BorraTabla();
-    ActualizaEstadisticas();
-    UpdateData(FALSE);
+    MuestraEstadisticas();
 }

@@ -45,6 +45,10 @@ protected:
     void BorraBitmaps() override;
 
 private:
+    // The table and the chart brought up to date and shown.
+    void MuestraEstadisticas();
+    // Runs an option dialog; true when it ends with OK.
+    bool Acepta(CDialog& dlg);
     void CargaBitmaps();
     void IniciaGrafico();
     void OnPuerta(int d);

@@ -6,6 +6,7 @@
 #include "modules/puertas/plantillas.h"
 #include "modules/puertas/puertasdlg.h"
 #include "platform/crt.h"
+#include "tests/puertas/cuentas_ejemplo.h"
 #include "tests/support/testkit.h"
 
 #include <QLineEdit>
@@ -67,27 +68,6 @@ void premioEn(int p)
 {
     for (int k = 0; k < 3; ++k)
         g_dProbPuerta[k] = k == p - 1 ? 1.0 : 0.0;
-}
-
-// Counters of eight finished plays, six of them switched.
-void ochoJugadas()
-{
-    ContadoresPuertas& c = g_Contadores;
-    c.m_nJugadas = 8;
-    c.m_nGanadas = 5;
-    c.m_nPerdidas = 3;
-    c.m_nJugadasCambiando = 6;
-    c.m_nGanadasCambiando = 5;
-    c.m_nPerdidasCambiando = 1;
-    c.m_nJugadasSinCambiar = 2;
-    c.m_nGanadasSinCambiar = 0;
-    c.m_nPerdidasSinCambiar = 2;
-    c.m_nPrimeraEleccion[0] = 1;
-    c.m_nPrimeraEleccion[1] = 3;
-    c.m_nPrimeraEleccion[2] = 4;
-    c.m_nPremioEnPuerta[0] = 2;
-    c.m_nPremioEnPuerta[1] = 2;
-    c.m_nPremioEnPuerta[2] = 4;
 }
 
 float cociente(int a, int b) { return static_cast<float>(static_cast<double>(a) / b); }
@@ -235,20 +215,20 @@ TEST_F(Principal, TheThirdClickClosesTheDoorsSilentlyAndTheFourthStartsAPlay)
 
 TEST_F(Principal, EachViewShowsItsTableAndItsChart)
 {
-    ochoJugadas();
+    CuentasDeEjemplo(); // with a play waiting for its final click
     struct Caso {
         int vista;
         std::array<std::string, 6> tabla;
         std::vector<std::string> etiquetas;
         std::vector<float> valores;
     };
-    const std::array<std::string, 6> todas{"0.625", "5", "0.375", "3", "1", "8"};
+    const std::array<std::string, 6> todas{"0.5", "3", "0.5", "3", "1", "6"};
     const Caso casos[] = {
-        {1, {"0.833333", "5", "0.166667", "1", "1", "6"}, {"TOT", "PERD", "GAN"}, {1, cociente(1, 6), cociente(5, 6)}},
+        {1, {"0.75", "3", "0.25", "1", "1", "4"}, {"TOT", "PERD", "GAN"}, {1, 0.25f, 0.75f}},
         {2, {"0", "0", "1", "2", "1", "2"}, {"TOT", "PERD", "GAN"}, {1, 1, 0}},
-        {3, todas, {"P1", "P2", "P3"}, {0.125f, 0.375f, 0.5f}},
-        {4, todas, {"P1", "P2", "P3"}, {0.25f, 0.25f, 0.5f}},
-        {0, todas, {"TOT", "PERD", "GAN"}, {1, 0.375f, 0.625f}},
+        {3, todas, {"P1", "P2", "P3"}, {cociente(4, 7), cociente(2, 7), cociente(1, 7)}},
+        {4, todas, {"P1", "P2", "P3"}, {cociente(1, 7), cociente(1, 7), cociente(5, 7)}},
+        {0, todas, {"TOT", "PERD", "GAN"}, {1, 0.5f, 0.5f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.vista);
@@ -282,7 +262,7 @@ TEST_F(Principal, EachViewShowsItsTableAndItsChart)
 
 TEST_F(Principal, AViewWithoutPlaysShowsZerosEverywhere)
 {
-    ochoJugadas();
+    CuentasDeEjemplo();
     g_Contadores.m_nJugadasCambiando = g_Contadores.m_nGanadasCambiando = g_Contadores.m_nPerdidasCambiando = 0;
     vista(1);
     EXPECT_EQ(tabla(), (std::array<std::string, 6>{"0", "0", "0", "0", "0", "0"}));
@@ -406,21 +386,8 @@ TEST_F(Principal, OtraJugadaAsksAndOnOkBringsEveryStartValueBackButTheView)
 
 TEST_F(Principal, FinalizarAsksAndEndsOnlyOnOk)
 {
-    HelpLog ayuda;
-    {
-        BoxScript cajas;
-        cajas.answer(IDCANCEL);
-        dlg->OnFinalizar();
-        ASSERT_EQ(cajas.shown().size(), 1u);
-        EXPECT_EQ(cajas.shown()[0].caption, "Salir de la aplicación");
-        EXPECT_EQ(cajas.shown()[0].text, "¿Realmente estás seguro de querer salir de la aplicación?");
-        EXPECT_EQ(cajas.shown()[0].type, MB_CONFIRMACION);
-        EXPECT_TRUE(dlg->isOpen());
-    }
-    BoxScript cajas;
-    cajas.answer(IDOK);
-    dlg->OnFinalizar();
-    EXPECT_FALSE(dlg->isOpen());
+    expectExitQuestion(
+        *dlg, [this] { dlg->OnFinalizar(); }, "¿Realmente estás seguro de querer salir de la aplicación?");
 }
 
 TEST_F(Principal, TeoriaOpensTheHelpAtItsContents)
