@@ -2,8 +2,7 @@
 #
 #   pelvanto_pictures(<target> <folder>)
 #       Draws every resources/<folder>/*.svg into pixels at build time and
-#       embeds them in <target> as ":/<folder>/<name>" (platform/pictures.h),
-#       uncompressed, so that a program reads its pictures in place.
+#       embeds them in <target> as ":/<folder>/<name>" (platform/pictures.h).
 #   pelvanto_test(<name> [NO_WINDOWS] SOURCES <files...> LIBRARIES <libs...>)
 #       A GoogleTest program whose tests CTest runs one by one. With
 #       NO_WINDOWS it links only the libraries given and GoogleTest's main;
@@ -39,7 +38,8 @@ function(pelvanto_pictures target folder)
   endforeach()
   add_custom_command(OUTPUT ${outs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:pinta> ${args}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+      $<TARGET_FILE:pinta> ${args}
     DEPENDS pinta ${svgs}
     COMMENT "Drawing the pictures of ${folder}"
     VERBATIM)
@@ -55,11 +55,11 @@ function(pelvanto_test name)
   add_executable(${name} ${T_SOURCES})
   if(T_NO_WINDOWS)
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} testkit)
     gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

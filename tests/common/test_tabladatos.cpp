@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -265,4 +268,25 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idVolver = kVolver;
     Tabla dlg(3, d);
     EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+}
+
+// A file that opens but cannot take the rows (a full disk) is a failed
+// save: ERROR 34, never the success box.
+TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
+{
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Tabla dlg(300);
+    corre(dlg, [](CDialog& d) {
+        typeInto(d, IDC_NOMBRE, "x");
+        click(d, IDC_GUARDAR);
+    });
+    setrlimit(RLIMIT_FSIZE, &antes);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
 }

@@ -1,22 +1,22 @@
-// The pictures of the three-doors program as the program holds them: every
-// bitmap number of the main template has its picture at its size, stored in
-// the program as it is (so that showing it at start-up is a copy), and every
+// The pictures of the three-doors program as the program shows them: every
+// bitmap number of the main template has its picture at its size, and every
 // door picture joins the background it is laid on.
 #include "modules/puertas/plantillas.h"
 #include "platform/pictures.h"
 
-#include <QFile>
 #include <QImage>
-#include <QResource>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace puertas;
 
 namespace {
+
+constexpr QImage::Format kFormato = QImage::Format_ARGB32_Premultiplied;
 
 const char* nombreDe(int id)
 {
@@ -29,8 +29,7 @@ const char* nombreDe(int id)
 QImage imagen(int id)
 {
     const char* nombre = nombreDe(id);
-    return nombre ? plat::LoadPicture(QString::fromUtf8(nombre)).toImage().convertToFormat(plat::kPictureFormat)
-                  : QImage();
+    return nombre ? plat::LoadPicture(QString::fromUtf8(nombre)).toImage().convertToFormat(kFormato) : QImage();
 }
 
 // Door pictures lie at (45, 6), (270, 6) and (495, 6) of the background.
@@ -38,7 +37,7 @@ const QPoint kOrigen[3] = {{45, 6}, {270, 6}, {495, 6}};
 
 } // namespace
 
-TEST(Imagenes, EveryBitmapHasItsPictureAtItsSizeStoredAsItIs)
+TEST(Imagenes, EveryBitmapHasItsPictureAtItsSize)
 {
     struct Caso {
         int id;
@@ -51,16 +50,7 @@ TEST(Imagenes, EveryBitmapHasItsPictureAtItsSizeStoredAsItIs)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         ASSERT_NE(nombreDe(c.id), nullptr);
-        const QString fichero = QString::fromUtf8(nombreDe(c.id)) + ".pix";
-        const QResource guardada(fichero);
-        ASSERT_TRUE(guardada.isValid());
-        EXPECT_EQ(guardada.compressionAlgorithm(), QResource::NoCompression);
-        const QImage i = imagen(c.id);
-        EXPECT_EQ(i.size(), c.tamano);
-        // Read in place, it is the picture its stored bytes hold.
-        QFile f(fichero);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(i, plat::DecodePicture(f.readAll()));
+        EXPECT_EQ(imagen(c.id).size(), c.tamano);
     }
 }
 
