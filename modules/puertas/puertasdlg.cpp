@@ -74,18 +74,13 @@ BOOL CPuertasDlg::OnInitDialog()
     return TRUE;
 }
 
+// The closed doors, which the window shows at once. Every other picture is
+// loaded when a door first shows it, so that the window need not wait for
+// twelve pictures it does not show yet.
 void CPuertasDlg::CargaBitmaps()
 {
-    for (int k = 0; k < 3; ++k) {
-        m_bmpCerrada[k].LoadBitmap(IDB_CERRADA_1 + k);
-        m_bmpElegida[k].LoadBitmap(IDB_ELEGIDA_1 + k);
-    }
-    for (int k = 0; k < 3; ++k)
-        m_bmpPremio[k].LoadBitmap(IDB_PREMIO_1 + k);
-    for (int k = 0; k < 3; ++k)
-        m_bmpPresentador[k].LoadBitmap(IDB_PRESENTADOR_1 + k);
-    for (int k = 0; k < 3; ++k)
-        m_bmpSinPremio[k].LoadBitmap(IDB_SINPREMIO_1 + k);
+    for (int d = 1; d <= 3; ++d)
+        Imagen(kCerrada, d);
 }
 
 void CPuertasDlg::BorraBitmaps()
@@ -114,19 +109,23 @@ int CPuertasDlg::BitmapDePuerta(int d) const { return Puerta(d).GetBitmap(); }
 
 CBitmap& CPuertasDlg::Imagen(int imagen, int d)
 {
-    switch (imagen) {
-    case kElegida: return m_bmpElegida[d - 1];
-    case kPresentador: return m_bmpPresentador[d - 1];
-    case kPremio: return m_bmpPremio[d - 1];
-    case kSinPremio: return m_bmpSinPremio[d - 1];
-    default: return m_bmpCerrada[d - 1];
-    }
+    struct Tipo {
+        CBitmap* bitmaps;
+        int primero; // bitmap number of door I
+    };
+    const Tipo tipos[] = {{m_bmpCerrada, IDB_CERRADA_1}, {m_bmpElegida, IDB_ELEGIDA_1},
+        {m_bmpPresentador, IDB_PRESENTADOR_1}, {m_bmpPremio, IDB_PREMIO_1}, {m_bmpSinPremio, IDB_SINPREMIO_1}};
+    const Tipo& t = tipos[imagen];
+    CBitmap& b = t.bitmaps[d - 1];
+    if (!b.isLoaded())
+        b.LoadBitmap(t.primero + d - 1);
+    return b;
 }
 
 void CPuertasDlg::CierraPuertas()
 {
     for (int d = 1; d <= 3; ++d)
-        Puerta(d).SetBitmap(m_bmpCerrada[d - 1]);
+        Puerta(d).SetBitmap(Imagen(kCerrada, d));
 }
 
 void CPuertasDlg::BorraTabla()

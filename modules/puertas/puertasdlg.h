@@ -65,7 +65,7 @@ private:
     }
     CStatic& Puerta(int d);
     const CStatic& Puerta(int d) const;
-    // The picture of a kind (ImagenPuerta) for door d.
+    // The picture of a kind (ImagenPuerta) for door d, loaded if need be.
     CBitmap& Imagen(int imagen, int d);
 
     // Five pictures for each door I, II, III.
