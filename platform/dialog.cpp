@@ -510,6 +510,12 @@ bool CDialog::build()
         }
         case ControlKind::Trackbar: {
             auto* s = new QSlider(def.style & TBS_VERT ? Qt::Vertical : Qt::Horizontal, win);
+            if (def.style & TBS_VERT) {
+                // A vertical trackbar has its minimum at the top, and the Up
+                // key, Page Up and the wheel turned up move it towards it.
+                s->setInvertedAppearance(true);
+                s->setInvertedControls(true);
+            }
             if (def.style & TBS_AUTOTICKS) {
                 s->setTickInterval(1);
                 s->setTickPosition((def.style & TBS_BOTH) ? QSlider::TicksBothSides

@@ -299,12 +299,17 @@ def caption(d, text, x, y, size, anchor="start"):
            anchor=anchor)
 
 
+def banded_wood(d, y0, y1):
+    """The paint of a light wooden panel from y0 to y1."""
+    return d.linear(banded_stops(11, 40, (0xc9, 0x8a, 0x4b), (0x2d, 0x2b, 0x21), 0.07),
+                    0, y0, 0, y1, user=True)
+
+
 def background():
     W, H = 789, 544
     rng = random.Random(7)
     d = Document(W, H)
-    panel = d.linear(banded_stops(11, 40, (0xc9, 0x8a, 0x4b), (0x2d, 0x2b, 0x21),
-                                  0.07), 0, PANEL_Y, 0, H, user=True)
+    panel = banded_wood(d, PANEL_Y, H)
     rail = d.linear([(0, "#7a3a18"), (0.04, "#5a2810"), (0.9, "#5a2810"),
                      (0.96, "#7a3a18"), (1, "#3a1808")],
                     0, 0, 0, PANEL_Y, user=True)

@@ -83,6 +83,9 @@ struct DescripcionTabla {
 
 // The first family's texts, with the module's suffix, maximum and group box.
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo);
+// The first family's template, dialog 136, with the grid's stored settings
+// ("rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA ...").
+DialogTemplate PlantillaPrimeraFamilia(const std::string& ajustesTabla);
 // The second family's texts (decay, diffusion, equilibrium): its VOLVER
 // accepts, a refused first row is written back, there is no group box; the
 // module gives its control numbers and exchange order.

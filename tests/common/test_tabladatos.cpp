@@ -290,3 +290,32 @@ TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
     EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
     EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
 }
+
+// The first family's template holds every control its description names,
+// shows the grid's stored titles, and its VOLVER, the default button, closes
+// the table as Cancel on Enter.
+TEST_F(TablaComun, TheFirstFamilysTemplateServesItsDescription)
+{
+    static const DialogTemplate plantilla = PlantillaPrimeraFamilia("rows=2\ncols=2\nheader=^ JUGADA |^ VALOR ");
+    struct Primera : CTablaDatosBase {
+        Primera() : CTablaDatosBase(plantilla, DescripcionPrimeraFamilia("_prueba.zev", 50000)) {}
+        int Total() const override { return 150; }
+        std::vector<std::string> Columnas(int j) const override { return {std::to_string(j)}; }
+        std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
+        std::string BloqueFinal() const override { return ""; }
+    } dlg;
+    std::vector<std::string> titulos;
+    bool todos = true;
+    const int r = corre(dlg, [&](CDialog& t) {
+        const DescripcionTabla& d = static_cast<Primera&>(t).descripcion();
+        for (int id : {d.idTabla, d.idPrimeras, d.idUltimas, d.idAnteriores, d.idSiguientes, d.idDesde, d.idNombre,
+                 d.idGuardar, d.idMarco})
+            todos = todos && t.controlWidget(id) != nullptr;
+        titulos = static_cast<Primera&>(t).m_Tabla.headerTitles();
+        key(t, Qt::Key_Return);
+    });
+    EXPECT_TRUE(todos);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"JUGADA", "VALOR"}));
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_EQ(dlg.dialogTemplate().caption, "Pantalla con las Muestras Obtenidas");
+}

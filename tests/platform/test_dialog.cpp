@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,44 @@ TEST(Deslizador, OnlyTheStudentsMovesNotify)
     qobject_cast<QSlider*>(d.controlWidget(50))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(d.desplazamientos, 1);
     EXPECT_EQ(d.deslizador.GetPos(), 6);
+}
+
+// A vertical trackbar keeps its minimum at the top: the Up key, Page Up and
+// the wheel turned up move it towards the minimum, Down and the wheel turned
+// down towards the maximum, and each move reaches OnVScroll.
+TEST(Deslizador, AVerticalTrackbarHasItsMinimumAtTheTop)
+{
+    static const DialogTemplate t{501, "Vertical", 60, 130, DS_SYSMENU,
+        {{60, ControlKind::Trackbar, "", 10, 5, 25, 112, TBS_VERT | TBS_AUTOTICKS, {}}}};
+    struct Vertical : CDialog {
+        Vertical() : CDialog(t) {}
+        CSliderCtrl deslizador;
+        std::vector<int> posiciones;
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 60, deslizador); }
+        void OnVScroll(CSliderCtrl* s) override { posiciones.push_back(s->GetPos()); }
+    } d;
+    d.Create();
+    d.deslizador.SetRange(1, 5, true);
+    d.deslizador.SetPageSize(1);
+    d.deslizador.SetPos(3);
+    auto* s = qobject_cast<QSlider*>(d.controlWidget(60));
+    ASSERT_NE(s, nullptr);
+    auto tecla = [s](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(s, &e);
+    };
+    auto rueda = [s](int angulo) {
+        const QPointF centro(s->width() / 2.0, s->height() / 2.0);
+        QWheelEvent e(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &e);
+    };
+    tecla(Qt::Key_Up);
+    tecla(Qt::Key_PageUp);
+    rueda(-120);
+    tecla(Qt::Key_Down);
+    rueda(120);
+    EXPECT_EQ(d.posiciones, (std::vector<int>{2, 1, 2, 3, 2}));
 }
 
 TEST(Modal, ASeamDrivesTheDialogThatACommandOpens)

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +41,12 @@ public:
             return;
         pid_ = fork();
         if (pid_ == 0) {
+            // The server goes with the test, whatever ends it, and keeps
+            // its messages to itself.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int nada = open("/dev/null", O_RDWR);
+            dup2(nada, STDOUT_FILENO);
+            dup2(nada, STDERR_FILENO);
             close(tubo[0]);
             const std::string fd = std::to_string(tubo[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",

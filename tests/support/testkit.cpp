@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -189,6 +193,35 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TemporaryCurrentFolder::TemporaryCurrentFolder() : previous_(std::filesystem::current_path())
+{
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    if (!mkdtemp(name))
+        ADD_FAILURE() << "no temporary folder";
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+TemporaryCurrentFolder::~TemporaryCurrentFolder()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 // --- Main dialogs of the modules --------------------------------------------

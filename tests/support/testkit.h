@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -156,6 +157,25 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+// Runs dlg modally; action acts on it once it is on screen. The dialog's
+// result.
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
+// A new empty folder is the current folder for the life of the object (the
+// files a test saves go there); then the folder before is current again and
+// the new one is removed.
+class TemporaryCurrentFolder {
+public:
+    TemporaryCurrentFolder();
+    ~TemporaryCurrentFolder();
+    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+
+private:
+    std::filesystem::path previous_, folder_;
+};
 
 // --- Main dialogs of the modules --------------------------------------------
 
