@@ -195,6 +195,23 @@ FELT_X0, FELT_Y0, FELT_X1, FELT_Y1 = 22, 12, 767, 277
 PANEL_Y = 287          # top of the lower wooden panel
 
 
+def banded_stops(seed, bands, top, drop, spread):
+    """Gradient stops of a wooden board seen across its grain: from the
+    colour top (r, g, b), darker by drop towards the far end, each of the
+    bands + 1 stops lighter or darker by up to the fraction spread.  The
+    grain is mostly this banding: many stops cost nothing to draw, where
+    every wavy grain line costs a millisecond."""
+    band = random.Random(seed)
+    stops = []
+    for i in range(bands + 1):
+        t = i / bands
+        base = tuple(c - dc * t for c, dc in zip(top, drop))
+        k = band.uniform(-spread, spread)
+        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
+            max(0, min(255, int(c * (1 + k)))) for c in base)))
+    return stops
+
+
 def wood_grain(d, rng, x0, y0, x1, y1, count, colour, opacity):
     """Wavy grain lines running across a wooden surface, drawn as thin filled
     ribbons (the renderer fills far faster than it strokes)."""
@@ -234,6 +251,7 @@ CAP_WIDTHS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                       (722, 722, 722, 722, 667, 611, 778, 722, 278, 556,
                        722, 611, 833, 722, 778, 667, 778, 722, 667, 611,
                        722, 667, 944, 667, 667, 611)))
+CAP_WIDTHS[" "] = 278
 
 
 def plate(d, label, x1, x2, y1, y2):
@@ -282,18 +300,9 @@ def caption(d, text, x, y, size, anchor="start"):
 
 
 def banded_wood(d, y0, y1):
-    """The paint of a light wooden panel from y0 to y1.  Its grain is mostly
-    banding in the gradient: many stops cost nothing to draw, where every
-    wavy grain line costs a millisecond."""
-    band = random.Random(11)
-    stops = []
-    for i in range(41):
-        t = i / 40
-        base = (0xc9 - 0x2d * t, 0x8a - 0x2b * t, 0x4b - 0x21 * t)
-        k = band.uniform(-0.07, 0.07)
-        stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
-            max(0, min(255, int(c * (1 + k)))) for c in base)))
-    return d.linear(stops, 0, y0, 0, y1, user=True)
+    """The paint of a light wooden panel from y0 to y1."""
+    return d.linear(banded_stops(11, 40, (0xc9, 0x8a, 0x4b), (0x2d, 0x2b, 0x21), 0.07),
+                    0, y0, 0, y1, user=True)
 
 
 def background():

@@ -185,20 +185,8 @@ TEST_F(Principal, AtTheLimitManualShowsError3456AndCountsNothing)
 
 TEST_F(Principal, ExitQuestionCancelKeepsTheProgramOkEndsIt)
 {
-    HelpLog help;
-    {
-        BoxScript boxes;
-        boxes.answer(IDCANCEL);
-        dlg->OnFinalizar();
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text, "¿Realmente estás seguro de querer salir de la aplicación?");
-        EXPECT_EQ(boxes.shown()[0].type, MB_CONFIRMACION);
-        EXPECT_TRUE(dlg->isOpen());
-    }
-    BoxScript boxes;
-    boxes.answer(IDOK);
-    dlg->OnFinalizar();
-    EXPECT_FALSE(dlg->isOpen());
+    expectExitQuestion(
+        *dlg, [this] { dlg->OnFinalizar(); }, "¿Realmente estás seguro de querer salir de la aplicación?");
 }
 
 TEST_F(Principal, EnterEscapeAndTheCloseBoxEndWithoutAQuestionAndQuitHelp)

@@ -309,6 +309,25 @@ std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches,
     return changed + ran;
 }
 
+void expectExitQuestion(CDialog& dlg, const std::function<void()>& finalizar, const std::string& pregunta)
+{
+    HelpLog help;
+    {
+        BoxScript boxes;
+        boxes.answer(IDCANCEL);
+        finalizar();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].caption, "Salir de la aplicación");
+        EXPECT_EQ(boxes.shown()[0].text, pregunta);
+        EXPECT_EQ(boxes.shown()[0].type, MB_CONFIRMACION);
+        EXPECT_TRUE(dlg.isOpen());
+    }
+    BoxScript boxes;
+    boxes.answer(IDOK);
+    finalizar();
+    EXPECT_FALSE(dlg.isOpen());
+}
+
 void expectPlatesAtTheirEdges(CDialogoModulo& dlg, const std::map<std::string, std::string>& expected,
     const std::function<void()>& reset, const std::vector<Watch>& watches)
 {

@@ -271,6 +271,11 @@ struct Watch {
 std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches = {},
     Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::MouseButton second = Qt::NoButton);
 
+// The exit command of a main dialog, run by finalizar: the frame's question
+// with the module's text, Cancel as its default; Cancel keeps the dialog
+// open, OK ends it.
+void expectExitQuestion(CDialog& dlg, const std::function<void()>& finalizar, const std::string& pregunta);
+
 // Checks every plate of the dialog's table: a press on each of its four
 // corners and on the middle of each edge runs what expected gives for its
 // name (as commandAt tells it), and a press one pixel outside each edge or
