@@ -4,7 +4,6 @@
 #include "platform/crt.h"
 
 #include <algorithm>
-#include <iterator>
 
 std::int16_t g_nModoManual = 1;
 std::int16_t g_nModoAutomatico = 1;
@@ -48,20 +47,22 @@ namespace {
 constexpr const char* kTituloInformacion = "Información";
 constexpr const char* kTituloError = "Mensaje de Error";
 
+void BorraTallas(int* cuentas, float* frecuencias, int& mayor, int& ultimos)
+{
+    std::fill(cuentas, cuentas + MAX_SORTEOS, 0);
+    PonerACero(frecuencias, MAX_SORTEOS);
+    mayor = 0;
+    ultimos = 0;
+}
+
 void BorraTallasManuales()
 {
-    std::fill(std::begin(g_nCuentasPoisson), std::end(g_nCuentasPoisson), 0);
-    PonerACero(g_fFrecuenciasPoisson, MAX_SORTEOS);
-    g_nMaximoPoisson = 0;
-    g_nTiemposUltimaMuestra = 0;
+    BorraTallas(g_nCuentasPoisson, g_fFrecuenciasPoisson, g_nMaximoPoisson, g_nTiemposUltimaMuestra);
 }
 
 void BorraTallasAutomaticas()
 {
-    std::fill(std::begin(g_nCuentasPoissonAuto), std::end(g_nCuentasPoissonAuto), 0);
-    PonerACero(g_fFrecuenciasPoissonAuto, MAX_SORTEOS);
-    g_nMaximoPoissonAuto = 0;
-    g_nTiemposUltimaMuestraAuto = 0;
+    BorraTallas(g_nCuentasPoissonAuto, g_fFrecuenciasPoissonAuto, g_nMaximoPoissonAuto, g_nTiemposUltimaMuestraAuto);
 }
 
 void CalculaFrecuencias(const int* cuentas, float* frecuencias, int muestras)

@@ -28,26 +28,32 @@ float VidaExponencial(int r, float lambda)
 // k[i] = how many values fall in bin i of width v (see HistogramaDensidad).
 // Each value goes straight to its bin: the first bin whose edge is above
 // it. The edges never decrease, so this is the bin that a scan of the
-// sorted values would give it, without sorting.
+// sorted values would give it, without sorting. The quotient by the width
+// only guesses the bin; the edges themselves decide.
 void CuentaClases(int* k, const float* s, int n, float v, int bins)
 {
-    std::array<float, NUM_CLASES> borde{};
-    for (int i = 0; i < bins; ++i) {
-        borde[i] = static_cast<float>((i + 1) * static_cast<double>(v));
-        k[i] = 0;
-    }
-    const double ancho = v;
+    // borde[i + 1] is the edge of bin i; borde[0] lies below every value,
+    // so that the step down needs no test of the bin's number.
+    std::array<float, NUM_CLASES + 1> borde{};
+    borde[0] = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < bins; ++i)
+        borde[i + 1] = static_cast<float>((i + 1) * static_cast<double>(v));
+    // Four tallies taken in turn, so that a run of values in one bin does
+    // not wait on one counter; cell bins holds the values in no bin.
+    int cuentas[4][NUM_CLASES + 1] = {};
+    const double inverso = 1.0 / static_cast<double>(v);
+    const double ultimo = bins;
     for (int j = 0; j < n; ++j) {
         const float x = s[j];
-        const double q = x / ancho;
-        int g = q > 0 ? (q < bins ? static_cast<int>(q) : bins) : 0;
-        while (g > 0 && x < borde[g - 1])
+        int g = static_cast<int>(std::min(std::max(0.0, x * inverso), ultimo));
+        while (x < borde[g])
             --g;
-        while (g < bins && !(x < borde[g]))
+        while (g < bins && !(x < borde[g + 1]))
             ++g;
-        if (g < bins)
-            ++k[g];
+        ++cuentas[j & 3][g];
     }
+    for (int i = 0; i < bins; ++i)
+        k[i] = cuentas[0][i] + cuentas[1][i] + cuentas[2][i] + cuentas[3][i];
 }
 
 // Work arrays of the exponential run, grown once to the largest run.
