@@ -9,5 +9,6 @@ std::function<void(CDialog&)>& modalDriver();
 std::function<void(unsigned, unsigned)>& beepRecorder();
 std::function<bool(const std::string&, UINT, unsigned long)>& helpRecorder();
 std::function<int(const std::vector<std::string>&)>& menuResponder();
+std::function<void(const std::string&)>& animationRecorder();
 bool& instantWaits();
 } // namespace plat::detail

@@ -84,6 +84,8 @@ bool MessageBeep(UINT)
 
 void Espera(long ms)
 {
+    if (auto& recorder = plat::detail::animationRecorder())
+        recorder("wait " + std::to_string(ms));
     if (plat::detail::instantWaits())
         return;
     // A busy wait, as the programs' animations expect; the windows keep

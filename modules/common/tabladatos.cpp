@@ -219,8 +219,8 @@ void CTablaDatosBase::OnGuardar()
         Error(desc_.error34);
         return;
     }
-    const int total = Total();
-    for (int k = 1; k <= total; ++k)
+    const int lineas = LineasDelFichero();
+    for (int k = 1; k <= lineas; ++k)
         fichero.write(LineaFichero(k));
     fichero.write(BloqueFinal());
     // A disk that fills up or a device that refuses the bytes is a failed

@@ -117,8 +117,11 @@ protected:
     virtual int Total() const = 0;
     // The texts of columns 1.. of row j (1..Total()).
     virtual std::vector<std::string> Columnas(int j) const = 0;
-    // The line of row k of the file, its "\n" included.
+    // The line k of the file, its "\n" included.
     virtual std::string LineaFichero(int k) const = 0;
+    // How many lines the file has before its closing block: one per row,
+    // unless the module's file lists something else than its rows.
+    virtual int LineasDelFichero() const { return Total(); }
     // What the file holds after the rows.
     virtual std::string BloqueFinal() const = 0;
 

@@ -63,6 +63,7 @@ public:
     bool hayDatos = true;
     int primeraAlAbrir = -1;       // -1: the common rule
     bool ultimasSoloCampos = false;
+    int lineas = -1;               // -1: one line per row
     std::vector<std::string> llamadas;
 
 protected:
@@ -71,6 +72,7 @@ protected:
     std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
     std::string BloqueFinal() const override { return "fin\n"; }
     bool HayDatos() const override { return hayDatos; }
+    int LineasDelFichero() const override { return lineas >= 0 ? lineas : CTablaDatosBase::LineasDelFichero(); }
     int PrimeraFilaAlAbrir() const override
     {
         return primeraAlAbrir >= 0 ? primeraAlAbrir : CTablaDatosBase::PrimeraFilaAlAbrir();
@@ -265,4 +267,22 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idVolver = kVolver;
     Tabla dlg(3, d);
     EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+}
+
+TEST_F(TablaComun, AFileMayHoldOtherLinesThanTheRowsShown)
+{
+    for (int lineas : {0, 2, 450}) {
+        SCOPED_TRACE(lineas);
+        Tabla dlg(120);
+        dlg.lineas = lineas;
+        corre(dlg, [](CDialog& d) {
+            typeInto(d, IDC_NOMBRE, "y");
+            click(d, IDC_GUARDAR);
+        });
+        std::string esperado;
+        for (int k = 1; k <= lineas; ++k)
+            esperado += std::to_string(k) + "\r\n";
+        EXPECT_EQ(leeFichero("y_prueba.wvk"), esperado + "fin\r\n");
+        cajas.clear();
+    }
 }

@@ -100,6 +100,13 @@ HelpLog::HelpLog(bool viewerStarts)
 
 HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
+AnimationLog::AnimationLog()
+{
+    previous_ = plat::hooks::setAnimationRecorder([this](const std::string& step) { steps.push_back(step); });
+}
+
+AnimationLog::~AnimationLog() { plat::hooks::setAnimationRecorder(std::move(previous_)); }
+
 ChartLog::ChartLog()
 {
     CGraph::setRecorder([this](int, const std::string& w) { writes.push_back(w); });

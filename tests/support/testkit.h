@@ -134,6 +134,19 @@ private:
     bool previous_;
 };
 
+// Records the steps of animations in order: "picture <control> <bitmap>",
+// "repaint <window>" and "wait <ms>" (platform/hooks.h).
+struct AnimationLog {
+    AnimationLog();
+    ~AnimationLog();
+    AnimationLog(const AnimationLog&) = delete;
+    AnimationLog& operator=(const AnimationLog&) = delete;
+    std::vector<std::string> steps;
+
+private:
+    plat::hooks::AnimationRecorder previous_;
+};
+
 // Records the property writes of every chart.
 struct ChartLog {
     ChartLog();
