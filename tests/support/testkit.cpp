@@ -109,7 +109,10 @@ AnimationLog::~AnimationLog() { plat::hooks::setAnimationRecorder(std::move(prev
 
 ChartLog::ChartLog()
 {
-    CGraph::setRecorder([this](int, const std::string& w) { writes.push_back(w); });
+    CGraph::setRecorder([this](int id, const std::string& w) {
+        writes.push_back(w);
+        controlWrites.emplace_back(id, w);
+    });
 }
 
 ChartLog::~ChartLog() { CGraph::setRecorder({}); }

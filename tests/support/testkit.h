@@ -154,6 +154,8 @@ struct ChartLog {
     ChartLog(const ChartLog&) = delete;
     ChartLog& operator=(const ChartLog&) = delete;
     std::vector<std::string> writes; // "Name=value"
+    // The same writes, each with the control that received it.
+    std::vector<std::pair<int, std::string>> controlWrites;
 };
 
 // A press of the left button at client pixel p of the dialog, with the
