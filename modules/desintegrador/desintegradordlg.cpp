@@ -409,15 +409,20 @@ void CDesintegradorDlg::MuestrasAutomaticasAnimadas()
         {{Cuadro::Tubo, &D::m_bmTuboChispa, kVisto, 0}},
         {{Cuadro::Tubo, &D::m_bmTuboChispaGrande, kVisto, 1000}, kReposo[0], kReposo[1], kReposo[2]},
     };
+    // The display counts along: each sample's count is written to it before
+    // anything can paint again (a frame's repaint or the end of the run).
+    // Between two samples nothing paints, so writing the field after every
+    // sample would show nothing more and cost as much as the sample itself.
     const int s = g_nSimulacionesPoisson;
     const AvisoMuestra muestra = [this, s](int i, int cuenta) {
-        if (const int f = FotogramaPoisson(i, s))
+        if (const int f = FotogramaPoisson(i, s)) {
+            Refresca();
             Anima(kFotogramas[f - 1]);
-        // Only the number changes: the display shows it at the next paint.
+        }
         m_nContador = cuenta;
-        Refresca();
     };
     const ResultadoClic r = ClicAutomatico({}, muestra);
+    Refresca();
     if (ReposoFinalPoisson(s))
         Anima(kReposo);
     RellenoPoisson(r.poisson);
