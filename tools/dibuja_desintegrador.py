@@ -511,7 +511,8 @@ CAP_WIDTHS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ",
 
 
 def plate(d, label, x1, x2, y1, y2):
-    """A brushed steel plate with its label engraved and two screws."""
+    """A brushed steel plate with its label engraved in dark capitals; an
+    option command's label takes two lines ("OP." over the side)."""
     w = x2 - x1 + 1
     h = y2 - y1 + 1
     rrect(d, x1 + 1.5, y1 + 2, w, h, 4, fill="#000000", fill_opacity=0.5)
@@ -520,12 +521,22 @@ def plate(d, label, x1, x2, y1, y2):
     rrect(d, x1, y1, w, h, 4, fill=steel, stroke="#3b4148", stroke_width=1)
     rrect(d, x1 + 2, y1 + 2, w - 4, h - 4, 3, fill="none", stroke="#ffffff",
           stroke_opacity=0.6, stroke_width=0.8)
-    screw(d, x1 + 6.5, y1 + h / 2, 2.2)
-    screw(d, x2 - 5.5, y1 + h / 2, 2.2)
-    em = sum(CAP_WIDTHS.get(c, 278) for c in label) / 1000
-    size = min(11.0, int((w - 28) / em * 2) / 2)
-    engraved(d, x1 + w / 2, y1 + h / 2 + size * 0.36, label, size,
-             colour="#1d2a3a")
+
+    def fit(text, most):
+        em = sum(CAP_WIDTHS.get(c, 278) for c in text) / 1000
+        return min(most, int((w - 12) / em * 2) / 2)
+
+    cx = x1 + w / 2
+    if label.startswith("OP. "):
+        lines = ["OP.", label[4:]]
+        size = min(fit(lines[0], 10), fit(lines[1], 10))
+        engraved(d, cx, y1 + h / 2 - 1.5, lines[0], size, colour="#1d2a3a")
+        engraved(d, cx, y1 + h / 2 + size - 0.5, lines[1], size,
+                 colour="#1d2a3a")
+    else:
+        size = fit(label, 12)
+        engraved(d, cx, y1 + h / 2 + size * 0.36, label, size,
+                 colour="#1d2a3a")
 
 
 # --------------------------------------------------------------------------
