@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -225,10 +226,10 @@ struct CDialog::Window : QDialog {
             owner->dispatchContextMenu(nullptr);
         }
     }
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter painter(this);
-        owner->dispatchPaint(painter);
+        owner->dispatchPaint(painter, e->region());
     }
 };
 
@@ -752,7 +753,19 @@ void CDialog::dispatchScroll(int id)
 
 void CDialog::dispatchMousePress(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
-void CDialog::dispatchPaint(QPainter& painter) { OnPaint(painter); }
+void CDialog::dispatchPaint(QPainter& painter, const QRegion& region)
+{
+    // The region left once every control is taken out, but for a picture
+    // that covers the whole dialog (its background).
+    QRegion own = region;
+    const QRect all = window_ ? window_->rect() : QRect();
+    for (const auto& [id, w] : controls_)
+        if (w->isVisible() && w->geometry() != all)
+            own -= w->geometry();
+    paintExposes_ = !own.isEmpty();
+    OnPaint(painter);
+    paintExposes_ = true;
+}
 
 void CDialog::dispatchContextMenu(const CPoint* at)
 {

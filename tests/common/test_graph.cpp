@@ -7,7 +7,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -535,25 +534,20 @@ TEST_F(GraphTest, StoredSettingsGiveTheStartingChart)
     EXPECT_EQ(graph->drawnKind(), 4);
 }
 
-TEST_F(GraphTest, SixThousandPointCurveRedrawsQuickly)
+// How fast it redraws is measured by tests/bench_controles.cpp.
+TEST_F(GraphTest, SixThousandPointCurvesAreDrawnWhole)
 {
     attach("kind=6", 600, 400);
     graph->SetPointCount(6000);
-    qint64 best = 1'000'000;
     for (int round = 0; round < 3; ++round) {
         std::vector<float> values(6000);
         for (int i = 0; i < 6000; ++i)
             values[size_t(i)] = float(std::sin(i / (100.0 + round)) + 1);
         setValues(1, values);
-        QElapsedTimer timer;
-        timer.start();
         graph->SetDrawRequest(2);
         graph->view()->viewport()->repaint();
-        best = std::min(best, timer.elapsed());
         ASSERT_EQ(graph->drawnValues(1), values);
     }
-    RecordProperty("best_redraw_ms", int(best));
-    EXPECT_LT(best, 100);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -269,6 +272,7 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
 }
 
+<<<<<<< HEAD
 TEST_F(TablaComun, AFileMayHoldOtherLinesThanTheRowsShown)
 {
     for (int lineas : {0, 2, 450}) {
@@ -285,4 +289,25 @@ TEST_F(TablaComun, AFileMayHoldOtherLinesThanTheRowsShown)
         EXPECT_EQ(leeFichero("y_prueba.wvk"), esperado + "fin\r\n");
         cajas.clear();
     }
+=======
+// A file that opens but cannot take the rows (a full disk) is a failed
+// save: ERROR 34, never the success box.
+TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
+{
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Tabla dlg(300);
+    corre(dlg, [](CDialog& d) {
+        typeInto(d, IDC_NOMBRE, "x");
+        click(d, IDC_GUARDAR);
+    });
+    setrlimit(RLIMIT_FSIZE, &antes);
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+>>>>>>> main
 }

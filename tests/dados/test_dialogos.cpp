@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -470,6 +473,7 @@ TEST_F(Dialogos, SaveFailures)
 {
     ASSERT_TRUE(fs::exists("/dev/full"));
     fs::create_symlink("/dev/full", "lleno_dados.zev");
+    ASSERT_EQ(mkfifo("fifo_dados.zev", 0600), 0);
     struct Caso {
         const char* nombre;
         const char* titulo;
@@ -477,8 +481,10 @@ TEST_F(Dialogos, SaveFailures)
     } casos[] = {
         {"", "ERROR 33", "ERROR 33: Debes dar algún nombre al fichero en el que vas a guardar los datos"},
         {"no_existe/muestra", "ERROR 34", kTextoError34},
-        // Opens, but no byte can be written: a failure, not a saved file.
+        // A device, or a named pipe that nothing reads: refused at once,
+        // never written, never waited for.
         {"lleno", "ERROR 34", kTextoError34},
+        {"fifo", "ERROR 34", kTextoError34},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -497,7 +503,9 @@ TEST_F(Dialogos, SaveFailures)
         EXPECT_EQ(cajas.shown()[0].text, c.texto);
         EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
     }
-    EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_dados.zev"}));
+    auto quedan = ficheros();
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"fifo_dados.zev", "lleno_dados.zev"}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
 
@@ -11,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -18,6 +22,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace testkit;
 
@@ -338,6 +344,15 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     t.start();
     Espera(60);
     EXPECT_GE(t.elapsed(), 59); // the clock counts whole milliseconds
+
+    // It sleeps rather than spins: a wait costs the processor next to
+    // nothing.
+    timespec antes {}, despues {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &antes);
+    Espera(300);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &despues);
+    const double cpu = (despues.tv_sec - antes.tv_sec) * 1e3 + (despues.tv_nsec - antes.tv_nsec) / 1e6;
+    EXPECT_LT(cpu, 100.0) << "processor time of a 300 ms wait";
     InstantWaits instant;
     t.restart();
     Espera(5000);
@@ -456,6 +471,60 @@ TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
             EXPECT_TRUE(boxes.shown().empty());
         }
     }
+}
+
+TEST(Imagenes, APictureKeepsItsPixelsAndIsStoredOpaqueWhenItCanBe)
+{
+    QImage opaca(7, 5, QImage::Format_ARGB32_Premultiplied);
+    opaca.fill(QColor(10, 200, 30));
+    opaca.setPixel(3, 2, qRgb(1, 2, 3));
+    QImage transparente = opaca.copy();
+    transparente.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::pair<QImage, QImage::Format> casos[] = {
+        {opaca, QImage::Format_RGB32}, {transparente, QImage::Format_ARGB32_Premultiplied}};
+    for (const auto& [original, formato] : casos) {
+        const QImage vuelta = plat::DecodePicture(plat::EncodePicture(original));
+        ASSERT_FALSE(vuelta.isNull());
+        EXPECT_EQ(vuelta.format(), formato);
+        EXPECT_EQ(vuelta.convertToFormat(QImage::Format_ARGB32_Premultiplied), original);
+    }
+    // Bytes that are not a picture, or a picture cut short, give none.
+    QByteArray cortada = plat::EncodePicture(opaca);
+    cortada.chop(3);
+    for (const QByteArray& malos : {QByteArray("PIX2"), QByteArray(40, 'x'), cortada})
+        EXPECT_TRUE(plat::DecodePicture(malos).isNull());
+    EXPECT_TRUE(plat::LoadPicture(":/no/existe").isNull());
+}
+
+// Real boxes, not scripted: what the student sees and how they answer.
+TEST(Cajas, AnEmptyCaptionShowsBlank)
+{
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "Guardado.", "", MB_ICONINFORMATION), IDOK);
+    EXPECT_FALSE(titulo.isEmpty()); // an empty one would show the program's name
+    EXPECT_TRUE(titulo.trimmed().isEmpty());
+}
+
+TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
+{
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_FALSE(caja->windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(caja, Qt::Key_Escape);
+        caja->close();
+        abierta = caja->isVisible();
+        caja->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "¿Seguir?", "Pregunta", MB_YESNO | MB_ICONINFORMATION), IDYES);
+    EXPECT_TRUE(abierta);
 }
 
 TEST(Animacion, TheLogHearsPicturesRepaintsAndWaitsInOrder)
