@@ -272,24 +272,6 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
 }
 
-<<<<<<< HEAD
-TEST_F(TablaComun, AFileMayHoldOtherLinesThanTheRowsShown)
-{
-    for (int lineas : {0, 2, 450}) {
-        SCOPED_TRACE(lineas);
-        Tabla dlg(120);
-        dlg.lineas = lineas;
-        corre(dlg, [](CDialog& d) {
-            typeInto(d, IDC_NOMBRE, "y");
-            click(d, IDC_GUARDAR);
-        });
-        std::string esperado;
-        for (int k = 1; k <= lineas; ++k)
-            esperado += std::to_string(k) + "\r\n";
-        EXPECT_EQ(leeFichero("y_prueba.wvk"), esperado + "fin\r\n");
-        cajas.clear();
-    }
-=======
 // A file that opens but cannot take the rows (a full disk) is a failed
 // save: ERROR 34, never the success box.
 TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
@@ -309,5 +291,22 @@ TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
     EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
->>>>>>> main
+}
+
+TEST_F(TablaComun, AFileMayHoldOtherLinesThanTheRowsShown)
+{
+    for (int lineas : {0, 2, 450}) {
+        SCOPED_TRACE(lineas);
+        Tabla dlg(120);
+        dlg.lineas = lineas;
+        corre(dlg, [](CDialog& d) {
+            typeInto(d, IDC_NOMBRE, "y");
+            click(d, IDC_GUARDAR);
+        });
+        std::string esperado;
+        for (int k = 1; k <= lineas; ++k)
+            esperado += std::to_string(k) + "\r\n";
+        EXPECT_EQ(leeFichero("y_prueba.wvk"), esperado + "fin\r\n");
+        cajas.clear();
+    }
 }
