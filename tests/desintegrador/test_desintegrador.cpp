@@ -238,6 +238,7 @@ TEST_F(Principal, BothVariablesRunOnBothPlates)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         IniciaEstadoDesintegrador();
+        crt::srand(5);
         {
             ModalScript guion;
             c.cadena(guion);
@@ -277,8 +278,10 @@ TEST_F(Principal, BothVariablesRunOnBothPlates)
         ASSERT_FALSE(etiquetas.empty());
         for (const auto& [punto, texto] : etiquetas)
             EXPECT_EQ(texto, std::to_string(v.Cuenta(punto)));
-        const float suma = std::accumulate(barras.begin(), barras.end(), 0.0f);
-        EXPECT_NEAR(suma, 1.0f, 1e-5f);
+        // Every sample is counted once; the window may leave out a count
+        // below mu - 3 sqrt(mu).
+        EXPECT_NEAR(std::accumulate(frecuencias, frecuencias + MAX_SORTEOS, 0.0f), 1.0f, 1e-5f);
+        EXPECT_LE(std::accumulate(barras.begin(), barras.end(), 0.0f), 1.0f + 1e-5f);
         // The density of the waiting times has one point more than its values.
         EXPECT_EQ(dlg->m_GraficoIzquierdo.drawnValues(1).size(), 21u);
         EXPECT_EQ(dlg->m_GraficoIzquierdo.drawnValues(1).back(), 0.0f);
