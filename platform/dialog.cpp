@@ -317,13 +317,21 @@ void DDX_Text(CDataExchange* pDX, int id, float& value)
     }
 }
 
+// An edit, or the text of any other control (a label, say).
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
     pDX->m_idLastControl = id;
-    if (pDX->m_bSaveAndValidate)
-        value = editText(pDX, id);
-    else
-        setEditText(pDX, id, value);
+    if (editOf(pDX, id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = editText(pDX, id);
+        else
+            setEditText(pDX, id, value);
+    } else if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = control->GetWindowText();
+        else
+            control->SetWindowText(value);
+    }
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value)
@@ -510,6 +518,12 @@ bool CDialog::build()
         }
         case ControlKind::Trackbar: {
             auto* s = new QSlider(def.style & TBS_VERT ? Qt::Vertical : Qt::Horizontal, win);
+            if (def.style & TBS_VERT) {
+                // A vertical trackbar has its minimum at the top, and the Up
+                // key, Page Up and the wheel turned up move it towards it.
+                s->setInvertedAppearance(true);
+                s->setInvertedControls(true);
+            }
             if (def.style & TBS_AUTOTICKS) {
                 s->setTickInterval(1);
                 s->setTickPosition((def.style & TBS_BOTH) ? QSlider::TicksBothSides

@@ -36,6 +36,11 @@ bool& instantWaits()
     static bool instant = false;
     return instant;
 }
+std::function<void(long)>& waitRecorder()
+{
+    static std::function<void(long)> f;
+    return f;
+}
 } // namespace plat::detail
 
 namespace plat::hooks {
@@ -56,4 +61,5 @@ HelpRecorder setHelpRecorder(HelpRecorder r) { return replace(detail::helpRecord
 MenuResponder setMenuResponder(MenuResponder r) { return replace(detail::menuResponder(), std::move(r)); }
 AnimationRecorder setAnimationRecorder(AnimationRecorder r) { return replace(detail::animationRecorder(), std::move(r)); }
 bool setInstantWaits(bool instant) { return replace(detail::instantWaits(), instant); }
+WaitRecorder setWaitRecorder(WaitRecorder r) { return replace(detail::waitRecorder(), std::move(r)); }
 } // namespace plat::hooks

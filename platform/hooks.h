@@ -28,6 +28,7 @@ using MenuResponder = std::function<int(const std::vector<std::string>&)>;
 // picture control is given a bitmap (0 for none), "repaint <window>" when a
 // window is repainted at once, "wait <ms>" when a busy wait starts.
 using AnimationRecorder = std::function<void(const std::string&)>;
+using WaitRecorder = std::function<void(long ms)>;
 
 // Each setter installs its seam and returns the one it replaces, so that a
 // guard can put that one back.
@@ -48,5 +49,7 @@ MenuResponder setMenuResponder(MenuResponder responder);
 AnimationRecorder setAnimationRecorder(AnimationRecorder recorder);
 // Waits return at once.
 bool setInstantWaits(bool instant);
+// Records every busy wait (its milliseconds) instead of waiting.
+WaitRecorder setWaitRecorder(WaitRecorder recorder);
 
 } // namespace plat::hooks

@@ -62,6 +62,10 @@ void Espera(long ms)
 {
     if (auto& recorder = plat::detail::animationRecorder())
         recorder("wait " + std::to_string(ms));
+    if (auto& recorder = plat::detail::waitRecorder()) {
+        recorder(ms);
+        return;
+    }
     if (plat::detail::instantWaits())
         return;
     // The windows keep painting and answering the desktop while the

@@ -31,7 +31,7 @@ std::vector<std::string> CPTabladatos::Columnas(int j) const { return {CeldaTabl
 
 std::string CPTabladatos::LineaFichero(int k) const { return FilaFichero(k); }
 
-int CPTabladatos::LineasDelFichero() const { return LineasFichero(); }
+int CPTabladatos::FilasFichero() const { return LineasFichero(); }
 
 std::string CPTabladatos::BloqueFinal() const { return BloqueFinalFichero(); }
 

@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> Columnas(int j) const override;
     std::string LineaFichero(int k) const override;
     // A Poisson file lists the frequency of every count up to the largest.
-    int LineasDelFichero() const override;
+    int FilasFichero() const override;
     std::string BloqueFinal() const override;
     // Two columns on every fill: the stored third one goes.
     void AntesDeRellenar() override;

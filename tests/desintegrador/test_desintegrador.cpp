@@ -24,6 +24,15 @@ constexpr int I = IDC_GRAFICO_IZQUIERDO;
 constexpr int D = IDC_GRAFICO_DERECHO;
 using Escrituras = std::vector<std::pair<int, std::string>>;
 
+// Every chart write with the chart it went to.
+Escrituras Pares(const ChartLog& log)
+{
+    Escrituras e;
+    for (std::size_t i = 0; i < log.writes.size(); ++i)
+        e.push_back({log.controls[i], log.writes[i]});
+    return e;
+}
+
 std::string Valor(float v) { return "PointValue=" + crt::format("%.9g", double(v)); }
 
 void Puntos(Escrituras& e, int id, const float* v, int n)
@@ -172,7 +181,7 @@ TEST_F(Principal, TheFirstManualClickIsTheDefaultRunWithSequenceAAndItsCharts)
     e.insert(e.end(), reinicio.begin(), reinicio.end());
     const Escrituras relleno = RellenoExponencial(esperado.exponencial);
     e.insert(e.end(), relleno.begin(), relleno.end());
-    EXPECT_EQ(charts.controlWrites, e);
+    EXPECT_EQ(Pares(charts), e);
     EXPECT_EQ(pasos.steps, Concatena(Pasos({"picture 1010 154", "repaint 102"}), kSecuenciaA));
     EXPECT_EQ(display(), "100");
     enReposo();
@@ -209,7 +218,7 @@ TEST_F(Principal, TheAutomaticDefaultRunShowsSequenceCAndFillsTheChartsAfterTheR
     e.push_back({I, "ChartKind=3"});
     const Escrituras relleno = RellenoExponencial(esperado.exponencial);
     e.insert(e.end(), relleno.begin(), relleno.end());
-    EXPECT_EQ(charts.controlWrites, e);
+    EXPECT_EQ(Pares(charts), e);
     EXPECT_EQ(display(), "100");
     EXPECT_EQ(lambda(), IDB_LAMBDA);
     EXPECT_EQ(g_nModoManual, 0);
@@ -303,10 +312,10 @@ TEST_F(Principal, AManualPoissonSampleShowsSequenceBWithoutTheLetterAndLabelsEve
     EXPECT_EQ(lambda(), 0);
     // The left chart cleared first; then the fill, its labels each after
     // the point they name.
-    ASSERT_GE(charts.controlWrites.size(), 3u);
-    EXPECT_EQ(charts.controlWrites[0], (std::pair<int, std::string>{I, "ChartKind=3"}));
-    EXPECT_EQ(charts.controlWrites[1], (std::pair<int, std::string>{I, "ClearRequest=1"}));
-    EXPECT_EQ(charts.controlWrites[2], (std::pair<int, std::string>{I, "DrawRequest=2"}));
+    ASSERT_GE(Pares(charts).size(), 3u);
+    EXPECT_EQ(Pares(charts)[0], (std::pair<int, std::string>{I, "ChartKind=3"}));
+    EXPECT_EQ(Pares(charts)[1], (std::pair<int, std::string>{I, "ClearRequest=1"}));
+    EXPECT_EQ(Pares(charts)[2], (std::pair<int, std::string>{I, "DrawRequest=2"}));
     const VentanaCuentas v = CalculaVentana(0.5f, 4, g_nMaximoPoisson);
     Escrituras etiquetas;
     for (int p = 1; p <= v.nBarras; ++p) {
@@ -314,8 +323,8 @@ TEST_F(Principal, AManualPoissonSampleShowsSequenceBWithoutTheLetterAndLabelsEve
         etiquetas.push_back({D, "PointLabel=" + std::to_string(v.Cuenta(p))});
     }
     etiquetas.insert(etiquetas.end(), {{D, "DrawRequest=2"}, {I, "DrawRequest=2"}});
-    ASSERT_GE(charts.controlWrites.size(), etiquetas.size());
-    EXPECT_TRUE(std::equal(etiquetas.rbegin(), etiquetas.rend(), charts.controlWrites.rbegin()));
+    ASSERT_GE(Pares(charts).size(), etiquetas.size());
+    EXPECT_TRUE(std::equal(etiquetas.rbegin(), etiquetas.rend(), Pares(charts).rbegin()));
     EXPECT_NE(std::find(charts.writes.begin(), charts.writes.end(), "PointCount=21"), charts.writes.end());
 }
 
@@ -367,21 +376,23 @@ TEST_F(Principal, AnOptionCommandClearsTheChartsAndArmsTheOtherSidesDefaultRun)
     // (A repaint while the chooser is open may add its own draw requests.)
     const Escrituras manual{{I, "ClearRequest=1"}, {D, "ClearRequest=1"}, {I, "ChartKind=3"}, {I, "ClearRequest=4"},
         {I, "PointCount=20"}, {I, "DrawRequest=2"}, {D, "ClearRequest=4"}, {D, "PointCount=20"}, {D, "DrawRequest=2"}};
-    ASSERT_GE(charts.controlWrites.size(), manual.size());
-    EXPECT_TRUE(std::equal(manual.begin(), manual.end(), charts.controlWrites.begin()));
+    ASSERT_GE(Pares(charts).size(), manual.size());
+    EXPECT_TRUE(std::equal(manual.begin(), manual.end(), Pares(charts).begin()));
     EXPECT_FALSE(g_bDefectoManual);
     EXPECT_TRUE(g_bDefectoAutomatico);
 
     // The manual store went with the chain closed early: MANUAL counts the
     // click and draws nothing.
-    charts.controlWrites.clear();
+    charts.writes.clear();
+    charts.controls.clear();
     AnimationLog pasos;
     dlg->OnManual();
     EXPECT_EQ(g_nMuestrasManual, 1);
-    EXPECT_EQ(charts.controlWrites, (Escrituras{{I, "ChartKind=3"}}));
+    EXPECT_EQ(Pares(charts), (Escrituras{{I, "ChartKind=3"}}));
     EXPECT_TRUE(pasos.steps.empty());
 
-    charts.controlWrites.clear();
+    charts.writes.clear();
+    charts.controls.clear();
     {
         ModalScript guion;
         guion.then([](CDialog& d) { key(d, Qt::Key_Escape); });
@@ -389,8 +400,8 @@ TEST_F(Principal, AnOptionCommandClearsTheChartsAndArmsTheOtherSidesDefaultRun)
     }
     const Escrituras automatico{
         {I, "ClearRequest=1"}, {D, "ClearRequest=1"}, {I, "ChartKind=3"}, {I, "DrawRequest=2"}, {D, "DrawRequest=2"}};
-    ASSERT_GE(charts.controlWrites.size(), automatico.size());
-    EXPECT_TRUE(std::equal(automatico.begin(), automatico.end(), charts.controlWrites.begin()));
+    ASSERT_GE(Pares(charts).size(), automatico.size());
+    EXPECT_TRUE(std::equal(automatico.begin(), automatico.end(), Pares(charts).begin()));
     EXPECT_TRUE(g_bDefectoManual);
     EXPECT_FALSE(g_bDefectoAutomatico);
 }
@@ -407,7 +418,7 @@ TEST_F(Principal, AfterAPoissonPanelTheAutomaticDefaultRunLeavesManualDrawingNot
     ChartLog charts;
     AnimationLog pasos;
     dlg->OnManual();
-    EXPECT_EQ(charts.controlWrites, (Escrituras{{I, "ChartKind=3"}, {I, "ClearRequest=1"}, {I, "DrawRequest=2"}}));
+    EXPECT_EQ(Pares(charts), (Escrituras{{I, "ChartKind=3"}, {I, "ClearRequest=1"}, {I, "DrawRequest=2"}}));
     EXPECT_TRUE(pasos.steps.empty());
     EXPECT_EQ(display(), "100");
     EXPECT_EQ(g_nMuestrasManual, 1);

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ const DialogTemplate& plantilla()
             {31, ControlKind::Radio, "Cuatro", 80, 62, 40, 10, 0, {}},
             {40, ControlKind::CheckBox, "Marca", 130, 50, 60, 10, 0, {}},
             {50, ControlKind::Trackbar, "", 10, 75, 100, 15, TBS_AUTOTICKS | TBS_TOP, {}},
+            {60, ControlKind::Text, "", 130, 75, 60, 10, 0, {}},
         }};
     return t;
 }
@@ -61,6 +63,7 @@ public:
     double real = 1.0 / 6;
     float corto = 0.1f;
     std::string texto = "hola";
+    std::string rotulo = "rótulo";
     int radioA = 1;
     int radioB = -1;
     int marca = 1;
@@ -83,6 +86,7 @@ protected:
         DDX_Radio(pDX, 20, radioA);
         DDX_Radio(pDX, 30, radioB);
         DDX_Check(pDX, 40, marca);
+        DDX_Text(pDX, 60, rotulo);
     }
     void OnHScroll(CSliderCtrl*) override { ++desplazamientos; }
 };
@@ -148,6 +152,7 @@ TEST(Intercambio, WritesTheFieldsInTheirFormatsWithoutChangeNotifications)
     EXPECT_EQ(textOf(d, 11), "0.166666666666667");
     EXPECT_EQ(textOf(d, 12), "0.1");
     EXPECT_EQ(textOf(d, 13), "hola");
+    EXPECT_EQ(textOf(d, 60), "rótulo"); // a label takes its text too
     EXPECT_TRUE(qobject_cast<QRadioButton*>(d.controlWidget(21))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(30))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(31))->isChecked());
@@ -174,6 +179,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     click(d, 20);
     click(d, 31);
     click(d, 40);
+    d.GetDlgItem(60)->SetWindowText("otro");
     ASSERT_TRUE(d.UpdateData(TRUE));
     EXPECT_EQ(d.entero, 42);
     EXPECT_EQ(d.real, -0.25);
@@ -182,6 +188,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     EXPECT_EQ(d.radioA, 0);
     EXPECT_EQ(d.radioB, 1);
     EXPECT_EQ(d.marca, 0);
+    EXPECT_EQ(d.rotulo, "otro");
 }
 
 TEST(Intercambio, AFieldThatCannotBeReadIsRefusedWithTheFrameworksBox)
@@ -253,6 +260,44 @@ TEST(Deslizador, OnlyTheStudentsMovesNotify)
     qobject_cast<QSlider*>(d.controlWidget(50))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(d.desplazamientos, 1);
     EXPECT_EQ(d.deslizador.GetPos(), 6);
+}
+
+// A vertical trackbar keeps its minimum at the top: the Up key, Page Up and
+// the wheel turned up move it towards the minimum, Down and the wheel turned
+// down towards the maximum, and each move reaches OnVScroll.
+TEST(Deslizador, AVerticalTrackbarHasItsMinimumAtTheTop)
+{
+    static const DialogTemplate t{501, "Vertical", 60, 130, DS_SYSMENU,
+        {{60, ControlKind::Trackbar, "", 10, 5, 25, 112, TBS_VERT | TBS_AUTOTICKS, {}}}};
+    struct Vertical : CDialog {
+        Vertical() : CDialog(t) {}
+        CSliderCtrl deslizador;
+        std::vector<int> posiciones;
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 60, deslizador); }
+        void OnVScroll(CSliderCtrl* s) override { posiciones.push_back(s->GetPos()); }
+    } d;
+    d.Create();
+    d.deslizador.SetRange(1, 5, true);
+    d.deslizador.SetPageSize(1);
+    d.deslizador.SetPos(3);
+    auto* s = qobject_cast<QSlider*>(d.controlWidget(60));
+    ASSERT_NE(s, nullptr);
+    auto tecla = [s](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(s, &e);
+    };
+    auto rueda = [s](int angulo) {
+        const QPointF centro(s->width() / 2.0, s->height() / 2.0);
+        QWheelEvent e(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &e);
+    };
+    tecla(Qt::Key_Up);
+    tecla(Qt::Key_PageUp);
+    rueda(-120);
+    tecla(Qt::Key_Down);
+    rueda(120);
+    EXPECT_EQ(d.posiciones, (std::vector<int>{2, 1, 2, 3, 2}));
 }
 
 TEST(Modal, ASeamDrivesTheDialogThatACommandOpens)
@@ -357,6 +402,21 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     t.restart();
     Espera(5000);
     EXPECT_LT(t.elapsed(), 50);
+}
+
+TEST(Espera, AWaitLogRecordsEachWaitWithoutWaitingAndGoesWithItsGuard)
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        WaitLog log;
+        Espera(1000);
+        Espera(250);
+        EXPECT_EQ(log.waits, (std::vector<long>{1000, 250}));
+    }
+    EXPECT_LT(t.elapsed(), 50);
+    Espera(30);
+    EXPECT_GE(t.elapsed(), 29);
 }
 
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)

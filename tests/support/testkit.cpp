@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -107,12 +111,32 @@ AnimationLog::AnimationLog()
 
 AnimationLog::~AnimationLog() { plat::hooks::setAnimationRecorder(std::move(previous_)); }
 
+WaitLog::WaitLog()
+{
+    previous_ = plat::hooks::setWaitRecorder([this](long ms) {
+        waits.push_back(ms);
+        if (during)
+            during();
+    });
+}
+
+WaitLog::~WaitLog() { plat::hooks::setWaitRecorder(std::move(previous_)); }
+
 ChartLog::ChartLog()
 {
     CGraph::setRecorder([this](int id, const std::string& w) {
         writes.push_back(w);
-        controlWrites.emplace_back(id, w);
+        controls.push_back(id);
     });
+}
+
+std::vector<std::string> ChartLog::writesTo(int controlId) const
+{
+    std::vector<std::string> to;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (controls[i] == controlId)
+            to.push_back(writes[i]);
+    return to;
 }
 
 ChartLog::~ChartLog() { CGraph::setRecorder({}); }
@@ -199,6 +223,43 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TemporaryCurrentFolder::TemporaryCurrentFolder() : previous_(std::filesystem::current_path())
+{
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    if (!mkdtemp(name))
+        ADD_FAILURE() << "no temporary folder";
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+TemporaryCurrentFolder::~TemporaryCurrentFolder()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::vector<std::string> FolderTest::files()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        names.push_back(e.path().filename().string());
+    return names;
 }
 
 // --- Main dialogs of the modules --------------------------------------------
