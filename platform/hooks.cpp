@@ -26,6 +26,11 @@ std::function<int(const std::vector<std::string>&)>& menuResponder()
     static std::function<int(const std::vector<std::string>&)> f;
     return f;
 }
+std::function<void(const std::string&)>& animationRecorder()
+{
+    static std::function<void(const std::string&)> f;
+    return f;
+}
 bool& instantWaits()
 {
     static bool instant = false;
@@ -54,6 +59,7 @@ ModalDriver setModalDriver(ModalDriver d) { return replace(detail::modalDriver()
 BeepRecorder setBeepRecorder(BeepRecorder r) { return replace(detail::beepRecorder(), std::move(r)); }
 HelpRecorder setHelpRecorder(HelpRecorder r) { return replace(detail::helpRecorder(), std::move(r)); }
 MenuResponder setMenuResponder(MenuResponder r) { return replace(detail::menuResponder(), std::move(r)); }
+AnimationRecorder setAnimationRecorder(AnimationRecorder r) { return replace(detail::animationRecorder(), std::move(r)); }
 bool setInstantWaits(bool instant) { return replace(detail::instantWaits(), instant); }
 WaitRecorder setWaitRecorder(WaitRecorder r) { return replace(detail::waitRecorder(), std::move(r)); }
 } // namespace plat::hooks

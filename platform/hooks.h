@@ -24,6 +24,10 @@ using ModalDriver = std::function<void(CDialog&)>;
 using BeepRecorder = std::function<void(unsigned frequency, unsigned ms)>;
 using HelpRecorder = std::function<bool(const std::string& file, UINT command, unsigned long data)>;
 using MenuResponder = std::function<int(const std::vector<std::string>&)>;
+// Hears the steps of an animation: "picture <control> <bitmap>" when a
+// picture control is given a bitmap (0 for none), "repaint <window>" when a
+// window is repainted at once, "wait <ms>" when a busy wait starts.
+using AnimationRecorder = std::function<void(const std::string&)>;
 using WaitRecorder = std::function<void(long ms)>;
 
 // Each setter installs its seam and returns the one it replaces, so that a
@@ -41,6 +45,8 @@ HelpRecorder setHelpRecorder(HelpRecorder recorder);
 // Chooses an entry of a window's menu instead of showing it: given the
 // entries' texts (empty for a separator), returns the index chosen or -1.
 MenuResponder setMenuResponder(MenuResponder responder);
+// Records the steps of animations.
+AnimationRecorder setAnimationRecorder(AnimationRecorder recorder);
 // Waits return at once.
 bool setInstantWaits(bool instant);
 // Records every busy wait (its milliseconds) instead of waiting.

@@ -9,6 +9,7 @@ std::function<void(CDialog&)>& modalDriver();
 std::function<void(unsigned, unsigned)>& beepRecorder();
 std::function<bool(const std::string&, UINT, unsigned long)>& helpRecorder();
 std::function<int(const std::vector<std::string>&)>& menuResponder();
+std::function<void(const std::string&)>& animationRecorder();
 bool& instantWaits();
 std::function<void(long)>& waitRecorder();
 } // namespace plat::detail

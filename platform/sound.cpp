@@ -60,6 +60,8 @@ bool MessageBeep(UINT)
 
 void Espera(long ms)
 {
+    if (auto& recorder = plat::detail::animationRecorder())
+        recorder("wait " + std::to_string(ms));
     if (auto& recorder = plat::detail::waitRecorder()) {
         recorder(ms);
         return;

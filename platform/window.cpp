@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/hooks_internal.h"
 #include "platform/pictures.h"
 
 #include <QAbstractButton>
@@ -136,6 +137,8 @@ void CWnd::SetFocus()
 
 void CWnd::UpdateWindow()
 {
+    if (auto& recorder = plat::detail::animationRecorder())
+        recorder("repaint " + std::to_string(id_));
     if (widget_ && widget_->isVisible())
         widget_->repaint();
 }
@@ -152,6 +155,8 @@ int CStatic::SetBitmap(const CBitmap& bmp)
 {
     const int before = shown_;
     shown_ = bmp.id();
+    if (auto& recorder = plat::detail::animationRecorder())
+        recorder("picture " + std::to_string(id_) + " " + std::to_string(shown_));
     if (auto* l = qobject_cast<QLabel*>(widget_)) {
         l->setPixmap(bmp.pixmap());
         if (!bmp.pixmap().isNull())

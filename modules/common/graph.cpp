@@ -492,11 +492,10 @@ void CGraph::Impl::render()
     axisY->setTitleText(chartText(drawn.valueCaption));
     const int intervals = std::clamp(int(size.height() * 0.7 / 28), 2, 10);
     drawnScale = valueScale(drawn, intervals);
-    // The axis lays out its ticks anew at every change of its range or
-    // interval: the new range under the old interval (0..600 every 0.2)
-    // would lay out thousands of labels. An interval as wide as both ranges
-    // first keeps every step to a tick or two.
-    axisY->setTickInterval(std::max(axisY->max() - axisY->min(), drawnScale.hi - drawnScale.lo));
+    // While the range changes the ticks are spaced for the larger of the old
+    // and the new range: the old spacing over a much larger range would lay
+    // out thousands of ticks on the way.
+    axisY->setTickInterval(std::max({axisY->max() - axisY->min(), drawnScale.hi - drawnScale.lo, drawnScale.step}));
     axisY->setRange(drawnScale.lo, drawnScale.hi);
     axisY->setTickAnchor(std::ceil(drawnScale.lo / drawnScale.step - 1e-9) * drawnScale.step);
     axisY->setTickInterval(drawnScale.step);

@@ -13,6 +13,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QWidget>
 
 #include <algorithm>
@@ -488,6 +489,28 @@ TEST_F(GraphTest, TheValueAxisFollowsRangesFarApart)
         }
         EXPECT_EQ(shown, c.labels);
     }
+}
+
+TEST_F(GraphTest, ARescaledValueAxisNeverHoldsMoreTicksThanItShows)
+{
+    auto draw = [this](float top) {
+        graph->SetClearRequest(1);
+        graph->SetPointCount(3);
+        setValues(1, {top, top / 2, 0});
+        graph->SetDrawRequest(2);
+    };
+    draw(0.2f);
+    auto* axis = qobject_cast<QValueAxis*>(graph->view()->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axis, nullptr);
+    double most = 0;
+    auto ticks = [&] { most = std::max(most, (axis->max() - axis->min()) / axis->tickInterval()); };
+    QObject::connect(axis, &QValueAxis::rangeChanged, ticks);
+    QObject::connect(axis, &QValueAxis::tickIntervalChanged, ticks);
+    for (float top : {20.0f, 0.02f, 5.0f, 0.5f})
+        draw(top);
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 20);
+    EXPECT_EQ(graph->drawnValueRange(), (std::pair<double, double>{0, 0.5}));
 }
 
 TEST_F(GraphTest, LabelsStayApartAtTheDiceSize)

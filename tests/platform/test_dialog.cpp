@@ -646,3 +646,29 @@ TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
     EXPECT_TRUE(mapa.pixmap().isNull());
     mapa.DeleteObject(); // twice does nothing
 }
+
+TEST(Animacion, TheLogHearsPicturesRepaintsAndWaitsInOrder)
+{
+    const DialogTemplate t{501, "Cuadros", 100, 60, 0, {{7, ControlKind::Picture, "", 0, 0, 20, 20, 0, {}}}};
+    CDialog d(t);
+    d.Create();
+    CStatic cuadro;
+    {
+        CDataExchange dx(&d, false);
+        DDX_Control(&dx, 7, cuadro);
+    }
+    CBitmap vacio;
+    InstantWaits instant;
+    AnimationLog fuera;
+    {
+        AnimationLog dentro;
+        cuadro.SetBitmap(vacio);
+        d.UpdateWindow();
+        Espera(250);
+        EXPECT_EQ(dentro.steps, (std::vector<std::string>{"picture 7 0", "repaint 501", "wait 250"}));
+    }
+    // The guard puts back the log it found.
+    Espera(0);
+    EXPECT_EQ(fuera.steps, (std::vector<std::string>{"wait 0"}));
+    d.DestroyWindow();
+}

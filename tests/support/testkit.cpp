@@ -104,6 +104,13 @@ HelpLog::HelpLog(bool viewerStarts)
 
 HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
+AnimationLog::AnimationLog()
+{
+    previous_ = plat::hooks::setAnimationRecorder([this](const std::string& step) { steps.push_back(step); });
+}
+
+AnimationLog::~AnimationLog() { plat::hooks::setAnimationRecorder(std::move(previous_)); }
+
 WaitLog::WaitLog()
 {
     previous_ = plat::hooks::setWaitRecorder([this](long ms) {

@@ -138,6 +138,19 @@ private:
     bool previous_;
 };
 
+// Records the steps of animations in order: "picture <control> <bitmap>",
+// "repaint <window>" and "wait <ms>" (platform/hooks.h).
+struct AnimationLog {
+    AnimationLog();
+    ~AnimationLog();
+    AnimationLog(const AnimationLog&) = delete;
+    AnimationLog& operator=(const AnimationLog&) = delete;
+    std::vector<std::string> steps;
+
+private:
+    plat::hooks::AnimationRecorder previous_;
+};
+
 // Records every busy wait, by its milliseconds, and makes it instantaneous;
 // `during`, when set, runs at each wait (to look at what is on screen then).
 struct WaitLog {
