@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    plat::PrepareFonts();
     QApplication app(argc, argv);
     plat::InitApplication(app);
     Main();

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -31,6 +33,7 @@ CWinApp* AfxGetApp() { return currentApp(); }
 
 int CWinApp::Run(int argc, char** argv)
 {
+    plat::PrepareFonts();
     QApplication app(argc, argv);
     plat::InitApplication(app);
     InitInstance();
@@ -38,6 +41,19 @@ int CWinApp::Run(int argc, char** argv)
 }
 
 namespace plat {
+
+void PrepareFonts()
+{
+    if (std::getenv("FONTCONFIG_FILE"))
+        return;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return;
+    const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
+    if (std::filesystem::is_regular_file(conf, error))
+        setenv("FONTCONFIG_FILE", conf.c_str(), 0);
+}
 
 void InitApplication(QApplication& app)
 {

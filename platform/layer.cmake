@@ -1,4 +1,5 @@
 # The Qt layer in place of the desktop framework, and the help viewer.
+include(fuentes.cmake)
 add_library(platform STATIC
   hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp pictures.cpp)
 target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets PRIVATE PkgConfig::ZSTD)

@@ -73,6 +73,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    plat::PrepareFonts();
     QApplication app(argc, argv);
     plat::InitApplication(app);
     const QStringList args = app.arguments();

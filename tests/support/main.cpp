@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::PrepareFonts();
     QApplication app(argc, argv);
     plat::InitApplication(app);
     testkit::silenceBeeps();
