@@ -8,7 +8,7 @@ paquetes=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev
   qt6-qpa-plugins qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev
   fonts-liberation locales
   xvfb xauth x11-apps imagemagick
 )

@@ -1,6 +1,7 @@
 #include "launcher/form1.h"
 
 #include "platform/help.h"
+#include "platform/pictures.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ enum class Action { Help, Exit, Module };
 
 struct RoomObject {
     const char* name;  // of its pictures: name + "Off", name + "On"
-    const char* file;  // of their resources: file + "_off.svg", file + "_on.svg"
+    const char* file;  // of their pictures: file + "_off", file + "_on"
     QRect place;       // in the room picture
     Action action;
     const char* title = nullptr; // of the module question
@@ -69,7 +70,7 @@ const char* const kCaption = "Programa PELVANTO";
 
 QString resource(const RoomObject& object, const char* state)
 {
-    return QStringLiteral(":/launcher/%1_%2.svg").arg(QLatin1String(object.file), QLatin1String(state));
+    return QStringLiteral(":/launcher/%1_%2").arg(QLatin1String(object.file), QLatin1String(state));
 }
 
 } // namespace
@@ -79,7 +80,7 @@ Form1::Form1()
     setObjectName("Form1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(":/launcher/icono.svg"));
+    setWindowIcon(QIcon(plat::LoadPicture(":/launcher/icono")));
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
@@ -88,7 +89,7 @@ Form1::Form1()
     resize(789, 544);
     move(4, 23);
 
-    auto* picture1 = new plat::forms::Picture(this, "Picture1", ":/launcher/sala.svg", QRect(0, 0, 793, 545));
+    auto* picture1 = new plat::forms::Picture(this, "Picture1", ":/launcher/sala", QRect(0, 0, 793, 545));
     // The room picture keeps the window colour of a picture box, not navy.
     picture1->setPalette(QApplication::palette());
     connect(picture1, &plat::forms::Picture::mouseMoved, this, [this] { highlight(-1); });

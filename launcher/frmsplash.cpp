@@ -1,6 +1,7 @@
 #include "launcher/frmsplash.h"
 
 #include "launcher/form1.h"
+#include "platform/pictures.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,13 +22,13 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 {
     setObjectName("frmSplash");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(":/launcher/icono.svg"));
+    setWindowIcon(QIcon(plat::LoadPicture(":/launcher/icono")));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* client = new QWidget(this);
     client->setGeometry(kFrame, kFrame, kWidth - 2 * kFrame, kHeight - 2 * kFrame);
-    auto* picture1 = new plat::forms::Picture(client, "Picture1", ":/launcher/splash.svg", QRect(0, 0, 657, 321));
+    auto* picture1 = new plat::forms::Picture(client, "Picture1", ":/launcher/splash", QRect(0, 0, 657, 321));
     connect(picture1, &plat::forms::Picture::clicked, this, &frmSplash::endSplash);
 
     timer1_ = new plat::forms::Timer(this, "Timer1", 5000);

@@ -1,6 +1,5 @@
 #include "platform/app.h"
 
-#include "platform/dialog.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -75,10 +74,4 @@ int AfxMessageBox(const std::string& text, UINT type)
     if (!owner)
         owner = QApplication::activeWindow();
     return plat::ShowMessageBox(owner, text, plat::ProgramName(), type);
-}
-
-void PostQuitMessage(int code)
-{
-    if (CDialog* main = plat::MainDialog())
-        main->EndDialog(code);
 }

@@ -1,12 +1,11 @@
 // The application object and the services every program takes from it: the
-// framework's own message boxes, the help viewer, the quit message.
+// framework's own message boxes and the help file.
 #pragma once
 
 #include "platform/winapi.h"
 
 #include <string>
 
-class CDialog;
 class QApplication;
 
 class CWinApp {
@@ -19,8 +18,6 @@ public:
     // Sets up Qt for the program and runs InitInstance.
     int Run(int argc, char** argv);
     virtual BOOL InitInstance() = 0;
-
-    CDialog* m_pMainWnd = nullptr;
 };
 
 CWinApp* AfxGetApp();
@@ -38,5 +35,3 @@ std::string HelpFilePath();
 
 // The framework's box: the program's name as caption.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
-// Ends the modal loop of the main dialog.
-void PostQuitMessage(int code);

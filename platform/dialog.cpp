@@ -85,6 +85,12 @@ CDialog* plat::MainDialog()
     return openDialogs().empty() ? nullptr : openDialogs().front();
 }
 
+void PostQuitMessage(int code)
+{
+    if (CDialog* main = plat::MainDialog())
+        main->EndDialog(code);
+}
+
 // --- Reading fields --------------------------------------------------------
 
 bool ParseWholeNumber(const std::string& text, int& value)
@@ -147,6 +153,15 @@ bool ParseRealNumber(const std::string& text, double& value)
     const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
     double parsed = 0;
     auto [end, ec] = std::from_chars(begin, t.data() + t.size(), parsed);
+    if (ec == std::errc::result_out_of_range && end == t.data() + t.size()) {
+        // A number too small for a double reads as 0, as the run time reads
+        // it; one too large is no number.
+        const auto e = t.find_first_of("eE");
+        if (e == std::string::npos || e + 1 >= t.size() || t[e + 1] != '-')
+            return false;
+        value = t[0] == '-' ? -0.0 : 0.0;
+        return true;
+    }
     if (ec != std::errc() || end != t.data() + t.size())
         return false;
     value = parsed;
@@ -268,6 +283,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
 
 void DDX_Text(CDataExchange* pDX, int id, int& value)
 {
+    pDX->m_idLastControl = id;
     if (pDX->m_bSaveAndValidate) {
         if (!ParseWholeNumber(editText(pDX, id), value))
             pDX->Fail(id, "Introduzca un número entero.");
@@ -278,6 +294,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
 
 void DDX_Text(CDataExchange* pDX, int id, double& value)
 {
+    pDX->m_idLastControl = id;
     if (pDX->m_bSaveAndValidate) {
         if (!ParseRealNumber(editText(pDX, id), value))
             pDX->Fail(id, "Introduzca un número.");
@@ -288,6 +305,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
 
 void DDX_Text(CDataExchange* pDX, int id, float& value)
 {
+    pDX->m_idLastControl = id;
     if (pDX->m_bSaveAndValidate) {
         double d = 0;
         if (!ParseRealNumber(editText(pDX, id), d) || std::abs(d) > 3.402823466e38)
@@ -300,6 +318,7 @@ void DDX_Text(CDataExchange* pDX, int id, float& value)
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
+    pDX->m_idLastControl = id;
     if (pDX->m_bSaveAndValidate)
         value = editText(pDX, id);
     else
@@ -340,6 +359,22 @@ void DDX_Check(CDataExchange* pDX, int id, int& value)
         box->setChecked(value != 0);
 }
 
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum)
+{
+    if (!pDX->m_bSaveAndValidate || (minimum <= value && value <= maximum))
+        return;
+    const std::string text = crt::format("Introduzca un número entero entre %d y %d.", minimum, maximum);
+    pDX->Fail(pDX->m_idLastControl, text.c_str());
+}
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minimum, float maximum)
+{
+    if (!pDX->m_bSaveAndValidate || (minimum <= value && value <= maximum))
+        return;
+    const std::string text = crt::format("Introduzca un número entre %.6g y %.6g.", minimum, maximum);
+    pDX->Fail(pDX->m_idLastControl, text.c_str());
+}
+
 // --- CDialog ---------------------------------------------------------------
 
 CDialog::CDialog(const DialogTemplate& tmpl, CDialog* parent) : tmpl_(tmpl), parent_(parent) {}
@@ -376,6 +411,8 @@ QWidget* CDialog::ownerWidget() const
 bool CDialog::build()
 {
     teardown();
+    for (const BitmapDef& b : tmpl_.bitmaps)
+        RegisterBitmap(b);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;
@@ -535,7 +572,7 @@ void CDialog::applyControlColours()
     }
 }
 
-bool CDialog::Create()
+void CDialog::open(bool modal)
 {
     build();
     open_ = true;
@@ -543,13 +580,21 @@ bool CDialog::Create()
     openDialogs().push_back(this);
     OnInitDialog();
     applyControlColours();
+    // Qt registers a modality only when it is set before the window shows.
+    if (modal)
+        window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+}
+
+bool CDialog::Create()
+{
+    open(false);
     return true;
 }
 
 int CDialog::DoModal()
 {
-    Create();
+    open(true);
     modal_ = true;
     if (auto& driver = plat::detail::modalDriver()) {
         QTimer::singleShot(0, window_.get(), [this, driver] {

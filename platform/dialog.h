@@ -22,6 +22,9 @@ struct DialogTemplate {
     int w = 0, h = 0; // dialog units
     UINT style = 0;   // DS_SYSMENU, DS_MINIMIZEBOX
     std::vector<ControlDef> controls;
+    // The bitmaps this dialog and its program show, registered when the
+    // dialog is built; a program's main template lists all of its own.
+    std::vector<BitmapDef> bitmaps = {};
 };
 
 // Dialog units to pixels.
@@ -37,6 +40,8 @@ public:
 
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;
+    // The field exchanged last, which a validation that fails points at.
+    int m_idLastControl = 0;
 };
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
@@ -47,6 +52,11 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 // Radio group opened by id: the index of the checked button, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int id, int& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
+// Validations of the field exchanged just before: a value outside
+// minimum..maximum gets the framework's box ("Introduzca un número entero
+// entre 0 y 4500.") and stops the exchange; the member keeps the value read.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
+void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minimum, float maximum);
 
 // Reading of fields, as the data exchange does it; exposed for the tests.
 bool ParseWholeNumber(const std::string& text, int& value);
@@ -127,6 +137,9 @@ private:
     friend class CDataExchange;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
     bool build();
+    // Builds, initialises and shows the dialog; a modal one blocks every
+    // other window of the program from the moment it shows.
+    void open(bool modal);
     void applyControlColours();
     void teardown();
     struct Window;
@@ -150,3 +163,6 @@ namespace plat {
 // The main dialog: the first dialog still open, or nullptr.
 CDialog* MainDialog();
 } // namespace plat
+
+// Ends the modal loop of the main dialog.
+void PostQuitMessage(int code);

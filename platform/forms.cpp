@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/pictures.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace plat::forms {
 
@@ -16,19 +17,6 @@ int& timerOverride()
 {
     static int ms = -1;
     return ms;
-}
-
-QPixmap renderPicture(const QString& resource)
-{
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
-        return {};
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), pixmap.size()));
-    return pixmap;
 }
 } // namespace
 
@@ -42,7 +30,7 @@ ScreenMode ReadScreenMode()
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& place)
-    : QWidget(parent), pixmap_(renderPicture(resource))
+    : QWidget(parent), pixmap_(plat::LoadPicture(resource))
 {
     setObjectName(name);
     setGeometry(place);

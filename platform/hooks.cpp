@@ -34,10 +34,20 @@ bool& instantWaits()
 } // namespace plat::detail
 
 namespace plat::hooks {
-void setMessageBoxResponder(std::function<int(const BoxInfo&)> r) { detail::messageBoxResponder() = std::move(r); }
-void setModalDriver(std::function<void(CDialog&)> d) { detail::modalDriver() = std::move(d); }
-void setBeepRecorder(std::function<void(unsigned, unsigned)> r) { detail::beepRecorder() = std::move(r); }
-void setHelpRecorder(std::function<bool(const std::string&, UINT, unsigned long)> r) { detail::helpRecorder() = std::move(r); }
-void setMenuResponder(std::function<int(const std::vector<std::string>&)> r) { detail::menuResponder() = std::move(r); }
-void setInstantWaits(bool instant) { detail::instantWaits() = instant; }
+namespace {
+template <class T>
+T replace(T& seam, T with)
+{
+    T previous = std::move(seam);
+    seam = std::move(with);
+    return previous;
+}
+} // namespace
+
+MessageBoxResponder setMessageBoxResponder(MessageBoxResponder r) { return replace(detail::messageBoxResponder(), std::move(r)); }
+ModalDriver setModalDriver(ModalDriver d) { return replace(detail::modalDriver(), std::move(d)); }
+BeepRecorder setBeepRecorder(BeepRecorder r) { return replace(detail::beepRecorder(), std::move(r)); }
+HelpRecorder setHelpRecorder(HelpRecorder r) { return replace(detail::helpRecorder(), std::move(r)); }
+MenuResponder setMenuResponder(MenuResponder r) { return replace(detail::menuResponder(), std::move(r)); }
+bool setInstantWaits(bool instant) { return replace(detail::instantWaits(), instant); }
 } // namespace plat::hooks

@@ -19,19 +19,28 @@ struct BoxInfo {
     UINT type = 0;
 };
 
+using MessageBoxResponder = std::function<int(const BoxInfo&)>;
+using ModalDriver = std::function<void(CDialog&)>;
+using BeepRecorder = std::function<void(unsigned frequency, unsigned ms)>;
+using HelpRecorder = std::function<bool(const std::string& file, UINT command, unsigned long data)>;
+using MenuResponder = std::function<int(const std::vector<std::string>&)>;
+
+// Each setter installs its seam and returns the one it replaces, so that a
+// guard can put that one back.
+
 // Answers every box instead of showing it (an empty function shows boxes).
-void setMessageBoxResponder(std::function<int(const BoxInfo&)> responder);
+MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder);
 // Called once a modal dialog is on screen, inside its loop; the dialog is
 // closed as Cancel if the driver leaves it open.
-void setModalDriver(std::function<void(CDialog&)> driver);
+ModalDriver setModalDriver(ModalDriver driver);
 // Records beeps instead of playing them; frequency 0 is the simple beep.
-void setBeepRecorder(std::function<void(unsigned frequency, unsigned ms)> recorder);
+BeepRecorder setBeepRecorder(BeepRecorder recorder);
 // Records help requests instead of starting the viewer.
-void setHelpRecorder(std::function<bool(const std::string& file, UINT command, unsigned long data)> recorder);
+HelpRecorder setHelpRecorder(HelpRecorder recorder);
 // Chooses an entry of a window's menu instead of showing it: given the
 // entries' texts (empty for a separator), returns the index chosen or -1.
-void setMenuResponder(std::function<int(const std::vector<std::string>&)> responder);
+MenuResponder setMenuResponder(MenuResponder responder);
 // Waits return at once.
-void setInstantWaits(bool instant);
+bool setInstantWaits(bool instant);
 
 } // namespace plat::hooks

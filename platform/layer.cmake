@@ -1,7 +1,7 @@
 # The Qt layer in place of the desktop framework, and the help viewer.
 add_library(platform STATIC
-  hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp)
-target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets Qt6::Svg Qt6::Multimedia)
+  hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp pictures.cpp)
+target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets Qt6::Multimedia)
 target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 
 add_executable(Ayuda ayuda/main.cpp)
@@ -10,4 +10,4 @@ target_link_libraries(Ayuda PRIVATE platform)
 # The forms run time the launcher is built on: pictures, the timer, the
 # screen mode and starting programs.
 add_library(platform_forms STATIC forms.cpp)
-target_link_libraries(platform_forms PUBLIC platform Qt6::Widgets Qt6::Svg)
+target_link_libraries(platform_forms PUBLIC platform)

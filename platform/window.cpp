@@ -1,15 +1,15 @@
 #include "platform/window.h"
 
+#include "platform/pictures.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <map>
@@ -17,51 +17,22 @@
 // --- Bitmaps ---------------------------------------------------------------
 
 namespace {
-struct BitmapSource {
-    QString path;
-    int width = 0;
-    int height = 0;
-};
-
-std::map<int, BitmapSource>& bitmapSources()
+std::map<int, QString>& bitmapPictures()
 {
-    static std::map<int, BitmapSource> sources;
-    return sources;
-}
-
-// Pictures are drawn once per number and shared by every CBitmap.
-QHash<int, QPixmap>& renderedBitmaps()
-{
-    static QHash<int, QPixmap> cache;
-    return cache;
+    static std::map<int, QString> pictures;
+    return pictures;
 }
 } // namespace
 
-void RegisterBitmap(int id, const char* resourcePath, int width, int height)
+void RegisterBitmap(const BitmapDef& bitmap)
 {
-    bitmapSources()[id] = {QString::fromUtf8(resourcePath), width, height};
-    renderedBitmaps().remove(id);
+    bitmapPictures()[bitmap.id] = QString::fromUtf8(bitmap.picture);
 }
 
 QPixmap RenderBitmap(int id)
 {
-    auto& cache = renderedBitmaps();
-    if (auto it = cache.constFind(id); it != cache.constEnd())
-        return *it;
-    auto src = bitmapSources().find(id);
-    if (src == bitmapSources().end())
-        return {};
-    QSvgRenderer renderer(src->second.path);
-    if (!renderer.isValid())
-        return {};
-    QPixmap pixmap(src->second.width, src->second.height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, src->second.width, src->second.height));
-    painter.end();
-    cache.insert(id, pixmap);
-    return pixmap;
+    auto it = bitmapPictures().find(id);
+    return it == bitmapPictures().end() ? QPixmap() : plat::LoadPicture(it->second);
 }
 
 CBitmap::CBitmap() = default;

@@ -52,8 +52,8 @@ struct ControlDef {
 constexpr UINT DS_SYSMENU = 0x1;     // close box and system menu
 constexpr UINT DS_MINIMIZEBOX = 0x2;
 
-// A bitmap resource: the module registers each number against a picture of
-// its own resources (an SVG drawn at the given size).
+// A bitmap resource: a number that the program's templates register against
+// one of its pictures (platform/pictures.h).
 class CBitmap {
 public:
     CBitmap();
@@ -71,10 +71,14 @@ private:
     QPixmap* pixmap_ = nullptr;
 };
 
-// Registers bitmap number id as the picture at resourcePath (":/dados/x.svg")
-// drawn at width x height pixels.
-void RegisterBitmap(int id, const char* resourcePath, int width, int height);
-// The picture of bitmap id at its registered size; a null pixmap if unknown.
+// Bitmap number id and the picture it shows (":/dados/fondo").
+struct BitmapDef {
+    int id;
+    const char* picture;
+};
+// Registers bitmap number id as the picture of that name.
+void RegisterBitmap(const BitmapDef& bitmap);
+// The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
 
 class CBrush {

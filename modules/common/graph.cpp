@@ -10,7 +10,9 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -68,9 +70,16 @@ struct Picture {
     float scaleMax = 0;
     int labelStep = 0;
     int tickStep = 0;
-    std::vector<std::vector<float>> values; // one row of pointCount per set
-    std::vector<std::string> labels;        // per point; empty shows its number
-    int pointCount() const { return values.empty() ? 0 : int(values.front().size()); }
+    std::vector<std::vector<float>> values; // one row per set, of its own length
+    std::vector<std::string> labels;        // per point of the axis; empty shows its number
+    // The point axis holds the longest set.
+    int pointCount() const
+    {
+        size_t n = 0;
+        for (const auto& row : values)
+            n = std::max(n, row.size());
+        return int(n);
+    }
     bool operator==(const Picture&) const = default;
 };
 
@@ -178,13 +187,20 @@ struct CGraph::Impl {
     // What the program has written.
     Picture written;
     int setCount = 1;
-    int pointCount = 0;
+    // Each set has its own number of points. A set whose number was never
+    // written since the last clear has the number written last, to any set.
+    std::vector<int> pointCounts; // [set], -1 for none written
+    int lastPointCount = 0;
     int currentSet = 1;
     int currentPoint = 1;
     std::vector<std::vector<float>> values;       // [set][point], grown as written
     std::vector<std::vector<std::string>> labels; // [set][point]
 
-    // What is drawn.
+    // What is drawn. The chart itself is built only once its host has been
+    // painted, so that a window with a chart shows itself at once; until
+    // then the host shows the chart's white paper.
+    QPointer<QWidget> host;
+    QPointer<QObject> hostFilter; // a child of the host
     QPointer<QChartView> view;
     QChart* chart = nullptr;
     QCategoryAxis* axisX = nullptr;
@@ -197,15 +213,57 @@ struct CGraph::Impl {
     qreal labelledWidth = -1; // plot width the point axis was laid out for
     int rebuilds = 0;
 
+    // Number of points of set (1..).
+    int pointCountOf(int set) const
+    {
+        const size_t i = size_t(set - 1);
+        return i < pointCounts.size() && pointCounts[i] >= 0 ? pointCounts[i] : lastPointCount;
+    }
     void reset(const std::string& init);
     // Lets go of the chart view, destroying it or leaving it to its host.
     void release(bool destroy);
     void clearData();
     Picture picture() const;
+    // Builds the chart in its host, showing what was drawn so far.
+    void ensureView();
     void build(QWidget* host);
-    void redraw();
+    // Takes what was written as the picture to draw; false when it is the
+    // picture already drawn.
+    bool redraw();
+    // Puts the drawn picture on the chart.
+    void render();
     void layoutPointAxis();
 };
+
+namespace {
+// Paints the host of a chart that is not built yet, and builds it once that
+// first paint is over.
+class HostPainter : public QObject {
+public:
+    HostPainter(QWidget* host, std::function<void()> build) : QObject(host), build_(std::move(build))
+    {
+        host->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* host = static_cast<QWidget*>(watched);
+        QPainter(host).fillRect(host->rect(), Qt::white);
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { build_(); });
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> build_;
+    bool pending_ = false;
+};
+} // namespace
 
 void CGraph::Impl::reset(const std::string& init)
 {
@@ -227,6 +285,8 @@ void CGraph::Impl::reset(const std::string& init)
 
 void CGraph::Impl::release(bool destroy)
 {
+    delete hostFilter.data();
+    host = nullptr;
     if (view) {
         QObject::disconnect(chart, nullptr, view, nullptr);
         if (destroy)
@@ -242,7 +302,8 @@ void CGraph::Impl::release(bool destroy)
 void CGraph::Impl::clearData()
 {
     setCount = 1;
-    pointCount = 0;
+    pointCounts.clear();
+    lastPointCount = 0;
     values.clear();
     labels.clear();
 }
@@ -250,13 +311,16 @@ void CGraph::Impl::clearData()
 Picture CGraph::Impl::picture() const
 {
     Picture p = written;
-    p.values.assign(size_t(setCount), std::vector<float>(size_t(pointCount), 0.0f));
-    p.labels.assign(size_t(pointCount), std::string());
-    for (size_t s = 0; s < p.values.size() && s < values.size(); ++s) {
-        const size_t n = std::min(values[s].size(), size_t(pointCount));
+    p.values.resize(size_t(setCount));
+    for (size_t s = 0; s < p.values.size(); ++s) {
+        const size_t count = size_t(pointCountOf(int(s) + 1));
+        p.values[s].assign(count, 0.0f);
+        const size_t n = s < values.size() ? std::min(values[s].size(), count) : 0;
         for (size_t i = 0; i < n; ++i)
             p.values[s][i] = std::isfinite(values[s][i]) ? values[s][i] : 0.0f;
     }
+    const int pointCount = p.pointCount();
+    p.labels.assign(size_t(pointCount), std::string());
     // The point axis is shared: a point shows the label of the first set
     // that gave it one.
     for (size_t s = labels.size(); s-- > 0;) {
@@ -327,6 +391,7 @@ void CGraph::Impl::build(QWidget* host)
         layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
+    view->show();
 
     // The labels of the point axis depend on its length in pixels.
     QObject::connect(chart, &QChart::plotAreaChanged, view, [this](const QRectF& area) {
@@ -335,17 +400,35 @@ void CGraph::Impl::build(QWidget* host)
     });
 }
 
-void CGraph::Impl::redraw()
+void CGraph::Impl::ensureView()
 {
-    if (!view)
+    if (view || !host)
         return;
+    // The painter may be what calls: it goes once it has returned.
+    if (hostFilter) {
+        host->removeEventFilter(hostFilter);
+        hostFilter->deleteLater();
+        hostFilter = nullptr;
+    }
+    build(host);
+    render();
+}
+
+bool CGraph::Impl::redraw()
+{
     Picture p = picture();
     if (drawnOnce && p == drawn)
-        return;
+        return false;
     drawn = std::move(p);
     drawnOnce = true;
     ++rebuilds;
+    return true;
+}
 
+void CGraph::Impl::render()
+{
+    if (!view)
+        return;
     const QSize size = view->parentWidget() ? view->parentWidget()->size() : view->size();
     view->resize(size);
     chart->resize(size);
@@ -528,15 +611,17 @@ void CGraph::record(const char* name, const std::string& value) const
 
 void CGraph::Attach(QWidget* w, const ControlDef& def)
 {
-    if (w && w == widget_ && d_->view)
+    if (w && w == widget_ && d_->host == w)
         return;
     d_->release(true);
     CWnd::Attach(w, def);
     d_->reset(def.init);
     if (!w)
         return;
-    d_->build(w);
     d_->redraw();
+    d_->host = w;
+    Impl* d = d_.get();
+    d_->hostFilter = new HostPainter(w, [d] { d->ensureView(); });
 }
 
 void CGraph::Detach()
@@ -612,14 +697,23 @@ void CGraph::SetPointCount(short count)
     record("PointCount", std::to_string(count));
     if (count < 0 || count > kMaxPoints)
         return;
-    d_->pointCount = count;
-    for (auto& row : d_->values) {
-        if (row.size() > size_t(count))
-            row.resize(size_t(count));
+    const int set = d_->currentSet;
+    if (set >= 1 && set <= kMaxSets) {
+        if (d_->pointCounts.size() < size_t(set))
+            d_->pointCounts.resize(size_t(set), -1);
+        d_->pointCounts[size_t(set - 1)] = count;
     }
-    for (auto& row : d_->labels) {
-        if (row.size() > size_t(count))
-            row.resize(size_t(count));
+    d_->lastPointCount = count;
+    // Points beyond a set's new count are gone, also from the sets that take
+    // the count written last.
+    auto drop = [](auto& rows, size_t s, int n) {
+        if (s < rows.size() && rows[s].size() > size_t(n))
+            rows[s].resize(size_t(n));
+    };
+    for (size_t s = 0; s < std::max(d_->values.size(), d_->labels.size()); ++s) {
+        const int n = d_->pointCountOf(int(s) + 1);
+        drop(d_->values, s, n);
+        drop(d_->labels, s, n);
     }
 }
 
@@ -676,8 +770,8 @@ void CGraph::SetPointLabel(const std::string& label)
 void CGraph::SetDrawRequest(long request)
 {
     record("DrawRequest", std::to_string(request));
-    if (request == 2)
-        d_->redraw();
+    if (request == 2 && d_->redraw())
+        d_->render();
 }
 
 int CGraph::drawnKind() const { return d_->drawnOnce ? d_->drawn.kind : 0; }
@@ -693,14 +787,30 @@ std::vector<float> CGraph::drawnValues(int set) const
     return d_->drawn.values[size_t(set - 1)];
 }
 
-std::vector<std::pair<int, std::string>> CGraph::drawnLabels() const { return d_->shownLabels; }
+std::vector<std::pair<int, std::string>> CGraph::drawnLabels() const
+{
+    d_->ensureView();
+    return d_->shownLabels;
+}
 
 std::string CGraph::drawnTitle() const { return d_->drawnOnce ? d_->drawn.title : std::string(); }
 
-int CGraph::drawnTickStep() const { return d_->shownTickStep; }
+int CGraph::drawnTickStep() const
+{
+    d_->ensureView();
+    return d_->shownTickStep;
+}
 
-std::pair<double, double> CGraph::drawnValueRange() const { return {d_->drawnScale.lo, d_->drawnScale.hi}; }
+std::pair<double, double> CGraph::drawnValueRange() const
+{
+    d_->ensureView();
+    return {d_->drawnScale.lo, d_->drawnScale.hi};
+}
 
 int CGraph::rebuildCount() const { return d_->rebuilds; }
 
-QChartView* CGraph::view() const { return d_->view; }
+QChartView* CGraph::view() const
+{
+    d_->ensureView();
+    return d_->view;
+}

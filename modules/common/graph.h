@@ -43,7 +43,8 @@ public:
     // The set and point that the next PointValue and PointLabel write to.
     void SetCurrentSet(short set);
     void SetCurrentPoint(short point);
-    // Number of points of every set, 0..6000.
+    // Number of points of the current set, 0..6000; a set whose number is
+    // never written takes the number written last.
     void SetPointCount(short count);
     // Spacing in points of the labels (0: chosen to fit) and of the ticks.
     void SetLabelStep(short step);

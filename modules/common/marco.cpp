@@ -97,7 +97,7 @@ void CDialogoModulo::OnPaint(QPainter& painter)
 void CDialogoModulo::OnDestroy()
 {
     WinHelp(0, HELP_QUIT);
-    if (variantes_.destruccion == Destruccion::Primera) {
+    if (variantes_.destruccion == Destruccion::ConMensajeDeSalida) {
         BorraBitmaps();
         PostQuitMessage(0);
     } else {
@@ -113,7 +113,8 @@ void CDialogoModulo::OnSysCommand(UINT command)
 
 void CDialogoModulo::AbreAcercaDe()
 {
-    const DialogTemplate plantilla = plantillaAcercaDe(plat::ProgramName(), variantes_.iconoAcerca);
+    const DialogTemplate plantilla = plantillaAcercaDe(
+        variantes_.nombreAcerca.empty() ? plat::ProgramName() : variantes_.nombreAcerca, variantes_.iconoAcerca);
     CDialog acerca(plantilla, this);
     acerca.DoModal();
 }

@@ -14,10 +14,12 @@
 
 class QPainter;
 
-// How a main dialog is destroyed. First: help quit, the framework's
-// destruction, the bitmaps deleted, the quit message. Second: help quit, the
-// bitmaps deleted, the framework's destruction, no quit message.
-enum class Destruccion { Primera, Segunda };
+// How a main dialog is destroyed. ConMensajeDeSalida (dice, coin game, urn,
+// occupancy, three doors): help quit, the framework's destruction, the
+// bitmaps deleted, the quit message. SinMensajeDeSalida (decay, diffusion,
+// equilibrium): help quit, the bitmaps deleted, the framework's
+// destruction, no quit message.
+enum class Destruccion { ConMensajeDeSalida, SinMensajeDeSalida };
 // Which presses run plates: only those with the left button alone down, or
 // any press of the left button whatever else is held.
 enum class Pulsacion { SoloBotonIzquierdo, CualquierEstado };
@@ -27,12 +29,16 @@ enum class Pulsacion { SoloBotonIzquierdo, CualquierEstado };
 enum class Busqueda { Cadena, PorColumnas };
 
 struct VariantesMarco {
-    Destruccion destruccion = Destruccion::Primera;
+    Destruccion destruccion = Destruccion::ConMensajeDeSalida;
     Pulsacion pulsacion = Pulsacion::SoloBotonIzquierdo;
     Busqueda busqueda = Busqueda::Cadena;
     // Text of the about entry of the window's menu ("Acerca de Puertas");
     // empty for programs without an about box.
     std::string acercaDe;
+    // The name the about box gives ("desintegrador" in "Acerca de
+    // desintegrador" and "desintegrador Versión 1.0"); empty for the
+    // program's file name.
+    std::string nombreAcerca;
     int icono = 0;        // bitmap number of the window's icon
     int iconoAcerca = 0;  // bitmap number of the about box's icon
 };

@@ -8,7 +8,7 @@
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo)
 {
     DescripcionTabla d;
-    d.familia = FamiliaTabla::Primera;
+    d.familia = FamiliaTabla::VolverCancela;
     d.sufijo = sufijo;
     d.maximo = maximo;
     d.error33 = {"ERROR 33: Debes dar algún nombre al fichero en el que vas a guardar los datos", "ERROR 33"};
@@ -22,6 +22,23 @@ DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo
     return d;
 }
 
+DescripcionTabla DescripcionSegundaFamilia(const std::string& sufijo, int maximo)
+{
+    DescripcionTabla d;
+    d.familia = FamiliaTabla::VolverAcepta;
+    d.sufijo = sufijo;
+    d.maximo = maximo;
+    d.idMarco = -1;
+    d.reescribeTrasRechazo = true;
+    d.error33 = {"ERROR 33: Debes dar algún nombre al fichero", "ERROR 33"};
+    d.error34 = {"ERROR 34: Los datos no se han podido guardar correctamente", "ERROR 34 "};
+    d.error1201 = {"ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y el número de "
+                   "simulaciones hechas",
+        "ERROR 1201"};
+    d.prefijoExito = " Los datos se han guardado correctamente en el fichero ";
+    return d;
+}
+
 CTablaDatosBase::CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTabla descripcion, CDialog* parent)
     : CDialog(plantilla, parent), desc_(std::move(descripcion))
 {
@@ -31,25 +48,40 @@ CTablaDatosBase::CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTab
     ON_BN_CLICKED(desc_.idSiguientes, &CTablaDatosBase::OnSiguientes);
     ON_BN_CLICKED(desc_.idGuardar, &CTablaDatosBase::OnGuardar);
     ON_EN_CHANGE(desc_.idDesde, &CTablaDatosBase::OnChangeDesde);
-    if (desc_.familia == FamiliaTabla::Segunda && desc_.idVolver != -1)
+    if (desc_.idVolver != -1)
         ON_BN_CLICKED(desc_.idVolver, &CTablaDatosBase::OnVolver);
 }
 
 void CTablaDatosBase::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, desc_.idDesde, m_nDesde);
-    DDX_Control(pDX, desc_.idTabla, m_Tabla);
-    DDX_Text(pDX, desc_.idNombre, m_strNombre);
+    for (CampoTabla campo : desc_.intercambio) {
+        switch (campo) {
+        case CampoTabla::Desde: DDX_Text(pDX, desc_.idDesde, m_nDesde); break;
+        case CampoTabla::Tabla: DDX_Control(pDX, desc_.idTabla, m_Tabla); break;
+        case CampoTabla::Nombre: DDX_Text(pDX, desc_.idNombre, m_strNombre); break;
+        }
+    }
 }
 
-// Opens on the last page.
+void CTablaDatosBase::PreparaTabla()
+{
+    if (!desc_.cabecera.empty())
+        m_Tabla.SetHeaderFormat(desc_.cabecera);
+}
+
+int CTablaDatosBase::PrimeraFilaAlAbrir() const
+{
+    const int total = Total();
+    return total > kFilasPagina ? total - (kFilasPagina - 1) : 1;
+}
+
+std::optional<int> CTablaDatosBase::PrimeraFilaUltimas() const { return Total() - (kFilasPagina - 1); }
+
 BOOL CTablaDatosBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!desc_.cabecera.empty())
-        m_Tabla.SetHeaderFormat(desc_.cabecera);
-    const int total = Total();
-    m_nDesde = total > kFilasPagina ? total - (kFilasPagina - 1) : 1;
+    PreparaTabla();
+    m_nDesde = PrimeraFilaAlAbrir();
     desdeAceptado_ = m_nDesde;
     ActualizaBotones();
     RellenaTabla();
@@ -94,6 +126,11 @@ void CTablaDatosBase::ActualizaBotones()
 
 void CTablaDatosBase::RellenaTabla()
 {
+    AntesDeRellenar();
+    if (!HayDatos()) {
+        m_Tabla.SetRowCount(1);
+        return;
+    }
     const int total = Total();
     const int desde = m_nDesde;
     int filas = total <= kFilasPagina ? total : std::min(kFilasPagina, total - desde + 1);
@@ -119,6 +156,11 @@ void CTablaDatosBase::RellenaTabla()
 // yet saved gives way to m_strNombre.
 void CTablaDatosBase::MuestraPagina(int desde)
 {
+    if (!HayDatos()) {
+        m_nDesde = desdeAceptado_ = desde;
+        UpdateData(FALSE);
+        return;
+    }
     m_nDesde = std::clamp(desde, 1, std::max(1, Total()));
     desdeAceptado_ = m_nDesde;
     ActualizaBotones();
@@ -128,7 +170,13 @@ void CTablaDatosBase::MuestraPagina(int desde)
 
 void CTablaDatosBase::OnPrimeras() { MuestraPagina(1); }
 
-void CTablaDatosBase::OnUltimas() { MuestraPagina(Total() - (kFilasPagina - 1)); }
+void CTablaDatosBase::OnUltimas()
+{
+    if (const std::optional<int> desde = PrimeraFilaUltimas())
+        MuestraPagina(*desde);
+    else
+        UpdateData(FALSE);
+}
 
 void CTablaDatosBase::OnAnteriores() { MuestraPagina(desdeAceptado_ - kFilasPagina); }
 
@@ -136,15 +184,19 @@ void CTablaDatosBase::OnSiguientes() { MuestraPagina(desdeAceptado_ + kFilasPagi
 
 void CTablaDatosBase::OnChangeDesde()
 {
+    if (!HayDatos()) {
+        UpdateData(TRUE);
+        return;
+    }
     if (!UpdateData(TRUE)) {
         // An empty field or one that holds no whole number: the framework has
         // said so; the last accepted number goes back into it.
         MuestraPagina(desdeAceptado_);
         return;
     }
-    if (m_nDesde < 1 || m_nDesde > Total()) {
+    if (m_nDesde < 1 || m_nDesde > MayorPrimeraFila()) {
         Error(desc_.error1201);
-        if (desc_.familia == FamiliaTabla::Segunda)
+        if (desc_.reescribeTrasRechazo)
             UpdateData(FALSE);
         // The page stays, and so does the row the paging starts from.
         m_nDesde = desdeAceptado_;
@@ -155,7 +207,7 @@ void CTablaDatosBase::OnChangeDesde()
 
 void CTablaDatosBase::OnGuardar()
 {
-    if (!UpdateData(TRUE))
+    if (!UpdateData(TRUE) || !HayDatos())
         return;
     if (m_strNombre.empty()) {
         Error(desc_.error33);
@@ -181,6 +233,12 @@ void CTablaDatosBase::OnGuardar()
     MessageBox(m_strNombre, "", MB_ICONINFORMATION);
 }
 
-void CTablaDatosBase::OnVolver() { CDialog::OnOK(); }
+void CTablaDatosBase::OnVolver()
+{
+    if (desc_.familia == FamiliaTabla::VolverAcepta)
+        CDialog::OnOK();
+    else
+        OnCancel();
+}
 
 void CTablaDatosBase::Error(const TextoError& e) { MessageBox(e.texto, e.titulo, MB_ICONERROR); }

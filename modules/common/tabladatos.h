@@ -10,40 +10,65 @@
 #include "modules/common/flexgrid.h"
 #include "platform/dialog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// First family: dice, coin game, urn and occupancy; VOLVER is the Cancel
-// button and a refused first row leaves the fields as typed. Second family:
-// decay, diffusion and equilibrium; VOLVER is an own button that accepts the
-// dialog, and the fields are written back after a refused first row too.
-enum class FamiliaTabla { Primera, Segunda };
+// The two families of tables. VolverCancela (dice, coin game, urn and
+// occupancy): VOLVER is the Cancel button and a refused first row leaves the
+// fields as typed. VolverAcepta (decay, diffusion and equilibrium): VOLVER
+// is an own button that accepts the dialog, and the fields are written back
+// after a refused first row too.
+enum class FamiliaTabla { VolverCancela, VolverAcepta };
+
+// The controls of the first family's template, which its modules share.
+enum : int {
+    IDC_TABLA = 1005,
+    IDC_DESDE = 1013,
+    IDC_PRIMERAS = 1014,
+    IDC_ULTIMAS = 1015,
+    IDC_ANTERIORES = 1016,
+    IDC_SIGUIENTES = 1017,
+    IDC_NOMBRE = 1050,
+    IDC_GUARDAR = 1051,
+    IDC_VER_A_PARTIR = 1096,
+};
 
 struct TextoError {
     std::string texto;
     std::string titulo;
 };
 
+// The three fields the table exchanges with its controls.
+enum class CampoTabla { Desde, Tabla, Nombre };
+
 struct DescripcionTabla {
-    FamiliaTabla familia = FamiliaTabla::Primera;
+    FamiliaTabla familia = FamiliaTabla::VolverCancela;
     // Appended to the typed name to make the file name ("_dados.zev").
     std::string sufijo;
     // The largest first row, the one at which the enabling rule disables
-    // ULTIMAS and SIGUIENTES outright.
+    // ULTIMAS and SIGUIENTES outright; 0 for a table without that case.
     int maximo = 0;
+    // The order in which the fields are exchanged: a field that cannot be
+    // read stops the exchange, so the fields after it are not read.
+    std::vector<CampoTabla> intercambio = {CampoTabla::Desde, CampoTabla::Tabla, CampoTabla::Nombre};
+    // Whether a refused first row writes the fields back to the controls
+    // (the typed text then gives way to the last accepted row).
+    bool reescribeTrasRechazo = false;
 
     // Controls.
-    int idTabla = 1005;
-    int idPrimeras = 1014;
-    int idUltimas = 1015;
-    int idAnteriores = 1016;
-    int idSiguientes = 1017;
-    int idDesde = 1013;
-    int idNombre = 1050;
-    int idGuardar = 1051;
+    int idTabla = IDC_TABLA;
+    int idPrimeras = IDC_PRIMERAS;
+    int idUltimas = IDC_ULTIMAS;
+    int idAnteriores = IDC_ANTERIORES;
+    int idSiguientes = IDC_SIGUIENTES;
+    int idDesde = IDC_DESDE;
+    int idNombre = IDC_NOMBRE;
+    int idGuardar = IDC_GUARDAR;
     // Group box switched together with the first-row edit; -1 for none.
-    int idMarco = 1096;
-    // Second family: the own button that closes the table as OK.
+    int idMarco = IDC_VER_A_PARTIR;
+    // An own VOLVER button, -1 for none: it closes the table as OK in the
+    // family whose VOLVER accepts, as Cancel in the other.
     int idVolver = -1;
 
     // Column titles written to the grid at start; empty keeps the stored ones.
@@ -58,6 +83,10 @@ struct DescripcionTabla {
 
 // The first family's texts, with the module's suffix, maximum and group box.
 DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo);
+// The second family's texts (decay, diffusion, equilibrium): its VOLVER
+// accepts, a refused first row is written back, there is no group box; the
+// module gives its control numbers and exchange order.
+DescripcionTabla DescripcionSegundaFamilia(const std::string& sufijo, int maximo);
 
 class CTablaDatosBase : public CDialog {
 public:
@@ -81,8 +110,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // The number field, the grid and the name field, in this order; a module
-    // that exchanges them in another order overrides it.
+    // The fields in the description's order.
     void DoDataExchange(CDataExchange* pDX) override;
 
     // How many rows exist.
@@ -94,7 +122,24 @@ protected:
     // What the file holds after the rows.
     virtual std::string BloqueFinal() const = 0;
 
-    void ActualizaBotones();
+    // Where a module's table differs, it says so through these.
+    // Once, before the first fill: the grid's titles (by default the
+    // description's, when it has them).
+    virtual void PreparaTabla();
+    // At the start of every fill, before RowCount.
+    virtual void AntesDeRellenar() {}
+    // False while there is nothing to show or save: a fill shows the titles
+    // alone, a first row typed is only read, paging moves only the number
+    // and GUARDAR does nothing once it has read the fields.
+    virtual bool HayDatos() const { return true; }
+    // The first row shown when the table opens: the last page.
+    virtual int PrimeraFilaAlAbrir() const;
+    // The first row ULTIMAS shows; none when ULTIMAS only writes the fields.
+    virtual std::optional<int> PrimeraFilaUltimas() const;
+    // The largest first row that may be typed.
+    virtual int MayorPrimeraFila() const { return Total(); }
+
+    virtual void ActualizaBotones();
     void RellenaTabla();
 
 private:

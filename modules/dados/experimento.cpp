@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-int g_nDados = 12;
-double g_dProbCara[6] = {1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
+int g_nDados = DADOS_INICIO;
+double g_dProbCara[6] = {PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA,
+    PROB_EQUILIBRADA};
 int g_bDadosCargados = 0;
-int g_nJugadasAuto = 1;
+int g_nJugadasAuto = JUGADAS_AUTO_INICIO;
 int g_nJugadas = 0;
 JugadaDados g_Jugadas[MAX_JUGADAS];
 int g_nFrecSuma[6 * MAX_DADOS + 1];
@@ -21,12 +22,28 @@ const char* const kTextoError3456 =
 
 void IniciaEstadoDados()
 {
-    g_nDados = 12;
-    std::fill(std::begin(g_dProbCara), std::end(g_dProbCara), 1.0 / 6);
+    g_nDados = DADOS_INICIO;
+    PonDadosEquilibrados();
+    NuevoExperimento();
+}
+
+void PonDadosEquilibrados()
+{
+    std::fill(std::begin(g_dProbCara), std::end(g_dProbCara), PROB_EQUILIBRADA);
     g_bDadosCargados = 0;
-    g_nJugadasAuto = 1;
+}
+
+void NuevoExperimento()
+{
     g_nJugadas = 0;
+    g_nJugadasAuto = JUGADAS_AUTO_INICIO;
     BorraResultados();
+}
+
+void CambiaNumeroDados(int n)
+{
+    g_nDados = n;
+    g_nJugadas = 0;
 }
 
 void BorraResultados()

@@ -9,6 +9,12 @@
 constexpr int MAX_JUGADAS = 50000;
 constexpr int MAX_DADOS = 12;
 
+// Start values of the module state.
+constexpr int DADOS_INICIO = MAX_DADOS;
+constexpr int JUGADAS_AUTO_INICIO = 1;
+// The probability of every face of balanced dice.
+constexpr double PROB_EQUILIBRADA = 1.0 / 6;
+
 struct JugadaDados {
     int nSuma;
     int nMaximo;
@@ -31,6 +37,14 @@ extern const char* const kTextoError3456;
 void IniciaEstadoDados();
 // Clears the records and the three count tables.
 void BorraResultados();
+// Balanced dice: every face 1/6, and the dice no longer count as loaded.
+void PonDadosEquilibrados();
+// A new experiment started by a reset or accepted options: no plays, the
+// automatic count back to its start, the tallies cleared.
+void NuevoExperimento();
+// A new number of dice, which starts a new experiment whose tallies are
+// cleared by its first play.
+void CambiaNumeroDados(int n);
 
 // One die from the probabilities of faces 1 to 5.
 int TiraDado(const double prob[5]);

@@ -1,14 +1,14 @@
 #include "modules/dados/pautomatico.h"
 
 #include "modules/dados/experimento.h"
-#include "resources/dados/plantillas.h"
+#include "modules/dados/plantillas.h"
 
 CPAutomatico::CPAutomatico(CDialog* parent)
     : CDialog(dados::PlantillaAutomatico(), parent), m_nNumJugadas(g_nJugadasAuto)
 {
 }
 
-void CPAutomatico::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, 1032, m_nNumJugadas); }
+void CPAutomatico::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, dados::IDC_NUMJUGADAS, m_nNumJugadas); }
 
 // The run must fit in what is left of the experiment's plays.
 void CPAutomatico::OnOK()

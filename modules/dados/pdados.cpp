@@ -6,21 +6,23 @@
 #include "modules/dados/ptabladatos.h"
 #include "platform/crt.h"
 #include "platform/sound.h"
-#include "resources/dados/plantillas.h"
+#include "modules/dados/plantillas.h"
+
+using namespace dados;
 
 namespace {
 VariantesMarco variantesDados()
 {
     VariantesMarco v;
-    v.destruccion = Destruccion::Primera;
+    v.destruccion = Destruccion::ConMensajeDeSalida;
     v.pulsacion = Pulsacion::SoloBotonIzquierdo;
     v.busqueda = Busqueda::PorColumnas;
-    v.icono = dados::IDI_DADOS;
+    v.icono = IDI_DADOS;
     return v;
 }
 } // namespace
 
-CPDados::CPDados() : CDialogoModulo((dados::RegistraBitmaps(), dados::PlantillaPrincipal()), variantesDados())
+CPDados::CPDados() : CDialogoModulo(PlantillaPrincipal(), variantesDados())
 {
     Placa("FINALIZAR", 28, 115, 376, 417, &CPDados::OnFinalizar);
     Placa("AUTOMATICO", 28, 115, 432, 472, &CPDados::OnAutomatico);
@@ -30,30 +32,30 @@ CPDados::CPDados() : CDialogoModulo((dados::RegistraBitmaps(), dados::PlantillaP
     Placa("OPCIONES", 140, 225, 491, 528, &CPDados::OnOpciones);
     Placa("EJERCICIOS", 245, 330, 490, 529, &CPDados::OnEjercicios);
     Placa("DATOS", 348, 433, 490, 529, &CPDados::OnDatos);
-    ON_BN_CLICKED(1033, &CPDados::OnVariable);
-    ON_BN_CLICKED(1034, &CPDados::OnVariable);
-    ON_BN_CLICKED(1035, &CPDados::OnVariable);
+    ON_BN_CLICKED(IDC_SUMA, &CPDados::OnVariable);
+    ON_BN_CLICKED(IDC_MINIMO, &CPDados::OnVariable);
+    ON_BN_CLICKED(IDC_MAXIMO, &CPDados::OnVariable);
 }
 
 CPDados::~CPDados() = default;
 
 void CPDados::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, 1010, m_Deslizador);
-    DDX_Control(pDX, 1024, m_Dado12);
-    DDX_Control(pDX, 1022, m_Dado11);
-    DDX_Control(pDX, 1021, m_Dado10);
-    DDX_Control(pDX, 1020, m_Dado9);
-    DDX_Control(pDX, 1019, m_Dado8);
-    DDX_Control(pDX, 1018, m_Dado7);
-    DDX_Control(pDX, 1017, m_Dado6);
-    DDX_Control(pDX, 1016, m_Dado5);
-    DDX_Control(pDX, 1015, m_Dado4);
-    DDX_Control(pDX, 1014, m_Dado3);
-    DDX_Control(pDX, 1013, m_Dado2);
-    DDX_Control(pDX, 1012, m_Dado1);
-    DDX_Control(pDX, 1023, m_Grafico);
-    DDX_Radio(pDX, 1033, m_nVariable);
+    DDX_Control(pDX, IDC_DESLIZADOR, m_Deslizador);
+    DDX_Control(pDX, IdDado(12), m_Dado12);
+    DDX_Control(pDX, IdDado(11), m_Dado11);
+    DDX_Control(pDX, IdDado(10), m_Dado10);
+    DDX_Control(pDX, IdDado(9), m_Dado9);
+    DDX_Control(pDX, IdDado(8), m_Dado8);
+    DDX_Control(pDX, IdDado(7), m_Dado7);
+    DDX_Control(pDX, IdDado(6), m_Dado6);
+    DDX_Control(pDX, IdDado(5), m_Dado5);
+    DDX_Control(pDX, IdDado(4), m_Dado4);
+    DDX_Control(pDX, IdDado(3), m_Dado3);
+    DDX_Control(pDX, IdDado(2), m_Dado2);
+    DDX_Control(pDX, IdDado(1), m_Dado1);
+    DDX_Control(pDX, IDC_GRAFICO, m_Grafico);
+    DDX_Radio(pDX, IDC_SUMA, m_nVariable);
 }
 
 BOOL CPDados::OnInitDialog()
@@ -72,11 +74,11 @@ BOOL CPDados::OnInitDialog()
 void CPDados::CargaBitmaps()
 {
     for (int k = 0; k < 6; ++k) {
-        m_bmCaraVioleta[k].LoadBitmap(dados::IDB_CARA_VIOLETA_1 + k);
-        m_bmCaraRoja[k].LoadBitmap(dados::IDB_CARA_ROJA_1 + k);
+        m_bmCaraVioleta[k].LoadBitmap(IDB_CARA_VIOLETA_1 + k);
+        m_bmCaraRoja[k].LoadBitmap(IDB_CARA_ROJA_1 + k);
     }
-    m_bmTapeteArriba.LoadBitmap(dados::IDB_TAPETE_ARRIBA);
-    m_bmTapeteAbajo.LoadBitmap(dados::IDB_TAPETE_ABAJO);
+    m_bmTapeteArriba.LoadBitmap(IDB_TAPETE_ARRIBA);
+    m_bmTapeteAbajo.LoadBitmap(IDB_TAPETE_ABAJO);
 }
 
 void CPDados::BorraBitmaps()
@@ -135,7 +137,7 @@ void CPDados::IniciaControles()
 
 const CBrush* CPDados::OnCtlColor(CWnd* control)
 {
-    if (control && control->GetDlgCtrlID() == 1010)
+    if (control && control->GetDlgCtrlID() == IDC_DESLIZADOR)
         return &m_brDeslizador;
     return nullptr;
 }
@@ -146,8 +148,7 @@ void CPDados::OnHScroll(CSliderCtrl* slider)
 {
     const int n = slider->GetPos();
     MuestraNumeroDados(n);
-    g_nDados = n;
-    g_nJugadas = 0;
+    CambiaNumeroDados(n);
 }
 
 void CPDados::OnVariable()
@@ -236,10 +237,8 @@ void CPDados::OnAutomatico()
 // and the chart is empty.
 void CPDados::EmpiezaExperimento()
 {
-    g_nJugadas = 0;
-    g_nJugadasAuto = 1;
+    NuevoExperimento();
     MuestraNumeroDados(g_nDados);
-    BorraResultados();
     DibujaGrafico();
     UpdateData(FALSE);
 }
@@ -248,9 +247,7 @@ void CPDados::OnReiniciar()
 {
     if (!ConfirmaBorrado())
         return;
-    for (double& p : g_dProbCara)
-        p = 1.0 / 6;
-    g_bDadosCargados = 0;
+    PonDadosEquilibrados();
     EmpiezaExperimento();
 }
 
@@ -275,13 +272,4 @@ void CPDados::OnDatos()
                    "han generado muestras de datos.",
             "", MB_ICONINFORMATION);
     }
-}
-
-BOOL CDadosApp::InitInstance()
-{
-    CPDados dlg;
-    m_pMainWnd = &dlg;
-    dlg.DoModal();
-    m_pMainWnd = nullptr;
-    return FALSE;
 }

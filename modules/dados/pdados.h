@@ -1,6 +1,7 @@
 // The main dialog of the dice program.
 #pragma once
 
+#include "modules/common/aplicacion.h"
 #include "modules/common/graph.h"
 #include "modules/common/marco.h"
 
@@ -57,7 +58,4 @@ private:
     CBrush m_brDeslizador;
 };
 
-class CDadosApp : public CWinApp {
-public:
-    BOOL InitInstance() override;
-};
+using CDadosApp = CAplicacionModulo<CPDados>;

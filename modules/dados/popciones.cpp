@@ -2,16 +2,12 @@
 
 #include "modules/dados/experimento.h"
 #include "platform/crt.h"
-#include "resources/dados/plantillas.h"
+#include "modules/dados/plantillas.h"
 
-namespace {
-constexpr int kIdEquilibrados = 1047;
-// Edits of faces 1 to 6.
-constexpr int kIdCara[6] = {1032, 1033, 1034, 1035, 1036, 1037};
-} // namespace
+using namespace dados;
 
 CPOpciones::CPOpciones(CDialog* parent)
-    : CDialog(dados::PlantillaOpciones(), parent),
+    : CDialog(PlantillaOpciones(), parent),
       m_dProb2(g_dProbCara[1]),
       m_dProb3(g_dProbCara[2]),
       m_dProb4(g_dProbCara[3]),
@@ -19,18 +15,18 @@ CPOpciones::CPOpciones(CDialog* parent)
       m_dProb6(g_dProbCara[5]),
       m_dProb1(g_dProbCara[0])
 {
-    ON_BN_CLICKED(kIdEquilibrados, &CPOpciones::OnDadosEquilibrados);
+    ON_BN_CLICKED(IDC_EQUILIBRADOS, &CPOpciones::OnDadosEquilibrados);
 }
 
 void CPOpciones::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, kIdEquilibrados, m_Equilibrados);
-    DDX_Text(pDX, 1033, m_dProb2);
-    DDX_Text(pDX, 1034, m_dProb3);
-    DDX_Text(pDX, 1035, m_dProb4);
-    DDX_Text(pDX, 1036, m_dProb5);
-    DDX_Text(pDX, 1037, m_dProb6);
-    DDX_Text(pDX, 1032, m_dProb1);
+    DDX_Control(pDX, IDC_EQUILIBRADOS, m_Equilibrados);
+    DDX_Text(pDX, IdCara(2), m_dProb2);
+    DDX_Text(pDX, IdCara(3), m_dProb3);
+    DDX_Text(pDX, IdCara(4), m_dProb4);
+    DDX_Text(pDX, IdCara(5), m_dProb5);
+    DDX_Text(pDX, IdCara(6), m_dProb6);
+    DDX_Text(pDX, IdCara(1), m_dProb1);
 }
 
 BOOL CPOpciones::OnInitDialog()
@@ -44,8 +40,8 @@ BOOL CPOpciones::OnInitDialog()
 
 void CPOpciones::HabilitaCaras(bool habilitar)
 {
-    for (int id : kIdCara)
-        if (CWnd* w = GetDlgItem(id))
+    for (int k = 1; k <= 6; ++k)
+        if (CWnd* w = GetDlgItem(IdCara(k)))
             w->EnableWindow(habilitar);
 }
 
@@ -59,10 +55,13 @@ void CPOpciones::OnDadosEquilibrados()
         g_bDadosCargados = 1;
     } else {
         HabilitaCaras(false);
-        for (double& p : g_dProbCara)
-            p = 1.0 / 6;
-        m_dProb1 = m_dProb2 = m_dProb3 = m_dProb4 = m_dProb5 = m_dProb6 = 1.0 / 6;
-        g_bDadosCargados = 0;
+        PonDadosEquilibrados();
+        m_dProb1 = g_dProbCara[0];
+        m_dProb2 = g_dProbCara[1];
+        m_dProb3 = g_dProbCara[2];
+        m_dProb4 = g_dProbCara[3];
+        m_dProb5 = g_dProbCara[4];
+        m_dProb6 = g_dProbCara[5];
     }
     UpdateData(FALSE);
 }

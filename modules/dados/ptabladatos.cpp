@@ -2,7 +2,7 @@
 
 #include "modules/dados/experimento.h"
 #include "platform/crt.h"
-#include "resources/dados/plantillas.h"
+#include "modules/dados/plantillas.h"
 
 CPTabladatos::CPTabladatos(CDialog* parent)
     : CTablaDatosBase(dados::PlantillaTablaDatos(), DescripcionPrimeraFamilia("_dados.zev", MAX_JUGADAS), parent)

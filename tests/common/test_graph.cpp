@@ -236,6 +236,22 @@ TEST_F(GraphTest, WritesInAnyOrderDrawTheSameChart)
     }
 }
 
+TEST_F(GraphTest, EachSetHasItsOwnNumberOfPoints)
+{
+    graph->SetSetCount(2);
+    graph->SetCurrentSet(1);
+    graph->SetPointCount(5);
+    setValues(1, {1, 2, 3, 4, 5});
+    graph->SetCurrentSet(2);
+    graph->SetPointCount(3);
+    setValues(2, {7, 8, 9});
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnPointCount(), 5); // the axis holds the longer set
+    EXPECT_EQ(graph->drawnValues(1), (std::vector<float>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(graph->drawnValues(2), (std::vector<float>{7, 8, 9}));
+    EXPECT_EQ(graph->view()->chart()->series().size(), 1);
+}
+
 TEST_F(GraphTest, PointCountDropsLaterPointsAndUnwrittenPointsAreZero)
 {
     graph->SetPointCount(4);
@@ -434,7 +450,9 @@ TEST_F(GraphTest, RecorderReportsEveryWrite)
 TEST_F(GraphTest, UnchangedDrawRequestDoesNothing)
 {
     drawDice(12);
-    QApplication::processEvents();
+    graph->view(); // built after its host's first paint: count from then on
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
     PaintCounter viewPaints;
     PaintCounter hostPaints;
     graph->view()->viewport()->installEventFilter(&viewPaints);

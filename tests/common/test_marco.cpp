@@ -23,7 +23,7 @@ const DialogTemplate& plantilla()
 VariantesMarco variantesPrueba()
 {
     VariantesMarco v;
-    v.destruccion = Destruccion::Segunda;
+    v.destruccion = Destruccion::SinMensajeDeSalida;
     v.pulsacion = Pulsacion::CualquierEstado;
     v.busqueda = Busqueda::Cadena;
     v.acercaDe = "Acerca de Prueba";
@@ -64,11 +64,7 @@ TEST(Marco, TheAboutEntryIsOfferedOnARightClickAndOnTheMenuKey)
 {
     Modulo m;
     m.Create();
-    std::vector<std::string> ofrecido;
-    plat::hooks::setMenuResponder([&](const std::vector<std::string>& entradas) {
-        ofrecido = entradas;
-        return static_cast<int>(entradas.size()) - 1;
-    });
+    MenuScript menus([](const std::vector<std::string>& entradas) { return static_cast<int>(entradas.size()) - 1; });
     ModalScript dialogs;
     std::string texto;
     dialogs.then([&](CDialog& d) {
@@ -78,18 +74,18 @@ TEST(Marco, TheAboutEntryIsOfferedOnARightClickAndOnTheMenuKey)
         click(d, IDOK);
     });
     rightClickAt(m, {300, 300});
-    EXPECT_EQ(ofrecido, (std::vector<std::string>{"", "Acerca de Prueba"}));
+    ASSERT_EQ(menus.offered.size(), 1u);
+    EXPECT_EQ(menus.offered[0], (std::vector<std::string>{"", "Acerca de Prueba"}));
     EXPECT_EQ(m.hecho, ""); // a right-click runs no plate
     ASSERT_EQ(dialogs.ended().size(), 1u);
     EXPECT_EQ(dialogs.ended()[0].result, IDOK);
     EXPECT_EQ(texto, plat::ProgramName() + " Versión 1.0");
 
-    ofrecido.clear();
     dialogs.then([](CDialog& d) { key(d, Qt::Key_Escape); });
     QContextMenuEvent tecla(QContextMenuEvent::Keyboard, QPoint(0, 0), m.widget()->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(m.widget(), &tecla);
-    plat::hooks::setMenuResponder({});
-    EXPECT_EQ(ofrecido.size(), 2u);
+    ASSERT_EQ(menus.offered.size(), 2u);
+    EXPECT_EQ(menus.offered[1].size(), 2u);
 }
 
 TEST(Marco, TheSecondDestroyVariantQuitsHelpThenDeletesTheBitmaps)
@@ -116,4 +112,31 @@ TEST(Marco, TheConfirmationsAskWithCancelAsTheDefault)
     EXPECT_EQ(boxes.shown()[0].text,
         "Esta opción borrará toda la información acumulada hasta ahora. ¿Estás seguro de querer seguir?");
     EXPECT_EQ(boxes.shown()[0].type, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+}
+
+TEST(Marco, TheAboutBoxGivesTheModulesOwnNameWhereItHasOne)
+{
+    struct Acerca : CDialogoModulo {
+        Acerca() : CDialogoModulo(plantilla(), variantes()) {}
+        static VariantesMarco variantes()
+        {
+            VariantesMarco v = variantesPrueba();
+            v.acercaDe = "Acerca de desintegrador";
+            v.nombreAcerca = "desintegrador";
+            return v;
+        }
+    } m;
+    m.Create();
+    MenuScript menus([](const std::vector<std::string>&) { return 1; });
+    ModalScript dialogs;
+    std::string titulo, texto;
+    dialogs.then([&](CDialog& d) {
+        titulo = d.dialogTemplate().caption;
+        for (const ControlDef& c : d.dialogTemplate().controls)
+            if (c.kind == ControlKind::Text)
+                texto = c.text;
+    });
+    rightClickAt(m, {300, 300});
+    EXPECT_EQ(titulo, "Acerca de desintegrador");
+    EXPECT_EQ(texto, "desintegrador Versión 1.0");
 }

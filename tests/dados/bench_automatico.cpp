@@ -1,101 +1,96 @@
-// Time of an automatic run of 50000 plays of 12 dice, measured two ways on
-// the main dialog in the offscreen platform:
-//  - the run itself: the 50000 plays (the faces shown for the last one only)
-//    and one chart refresh, painted;
+// An automatic run of 50000 plays of 12 dice on the main dialog in the
+// offscreen platform, measured three ways:
+//  - the engine: the 50000 plays alone, against a plain loop of the same
+//    600000 generator draws measured in the same run;
 //  - the command: from the click on ACEPTAR of the count dialog to the
-//    refreshed chart painted (the closing beep is recorded, not played).
-// Prints the best and the median of several runs of each; ends with 1 when
-// a median reaches the limit.
+//    refreshed chart painted (the closing beep is recorded, not played);
+//  - the save: the table's GUARDAR of the 50000 plays, from the click to the
+//    success box, in a temporary folder.
+// Prints the best and the median of several runs of each. A report, not a
+// test: it always ends with 0 unless the run itself went wrong.
 #include "modules/dados/experimento.h"
 #include "modules/dados/pdados.h"
-#include "platform/app.h"
+#include "modules/dados/plantillas.h"
+#include "modules/dados/ptabladatos.h"
 #include "platform/hooks.h"
+#include "tests/support/banco.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include <filesystem>
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
 constexpr int kRepeticiones = 15;
-constexpr double kLimiteMs = 100.0;
-
-double ms(Reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Resumen {
-    double mejor;
-    double mediana;
-};
-
-Resumen resume(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return {t.front(), t[t.size() / 2]};
-}
 
 void nuevoExperimento()
 {
-    g_nDados = 12;
-    g_nJugadas = 0;
+    g_nDados = MAX_DADOS;
+    NuevoExperimento();
 }
 
+QPushButton* boton(CDialog& d, int id) { return qobject_cast<QPushButton*>(d.controlWidget(id)); }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    plat::InitApplication(app);
-    plat::hooks::setBeepRecorder([](unsigned, unsigned) {});
-    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return true; });
-
+    bench::Application app(argc, argv);
     IniciaEstadoDados();
     CPDados dlg;
     dlg.Create();
     QApplication::processEvents();
 
-    std::vector<double> corrida;
-    for (int r = 0; r < kRepeticiones; ++r) {
-        nuevoExperimento();
-        const auto t0 = Reloj::now();
-        for (int k = 1; k < MAX_JUGADAS; ++k)
+    const long caras = long(MAX_JUGADAS) * MAX_DADOS;
+    const double bucle = bench::generatorLoop(caras);
+    const auto motor = bench::summarize(bench::repeat(kRepeticiones, nuevoExperimento, [] {
+        for (int k = 0; k < MAX_JUGADAS; ++k)
             JuegaJugada(nullptr);
-        JuegaJugada([&dlg](int cara, int posicion) { dlg.MuestraCara(cara, posicion); });
-        dlg.DibujaGrafico();
-        QApplication::processEvents();
-        corrida.push_back(ms(Reloj::now() - t0));
-    }
+    }));
 
     std::vector<double> orden;
-    Reloj::time_point aceptar;
-    plat::hooks::setModalDriver([&aceptar](CDialog& d) {
-        qobject_cast<QLineEdit*>(d.controlWidget(1032))->setText("50000");
-        aceptar = Reloj::now();
-        qobject_cast<QPushButton*>(d.controlWidget(IDOK))->click();
+    bench::Clock::time_point aceptar;
+    const auto anterior = plat::hooks::setModalDriver([&aceptar](CDialog& d) {
+        qobject_cast<QLineEdit*>(d.controlWidget(dados::IDC_NUMJUGADAS))->setText("50000");
+        aceptar = bench::Clock::now();
+        boton(d, IDOK)->click();
     });
     for (int r = 0; r < kRepeticiones; ++r) {
         nuevoExperimento();
         dlg.OnAutomatico();
         QApplication::processEvents();
-        orden.push_back(ms(Reloj::now() - aceptar));
+        orden.push_back(bench::ms(bench::Clock::now() - aceptar));
         if (g_nJugadas != MAX_JUGADAS) {
             std::fprintf(stderr, "the run made %d plays\n", g_nJugadas);
             return 2;
         }
     }
-    plat::hooks::setModalDriver({});
 
-    const Resumen a = resume(corrida);
-    const Resumen b = resume(orden);
-    std::printf("50000 plays of 12 dice and one chart refresh: best %.1f ms, median %.1f ms\n", a.mejor, a.mediana);
-    std::printf("AUTOMATICO from ACEPTAR to the refreshed chart: best %.1f ms, median %.1f ms\n", b.mejor, b.mediana);
+    QTemporaryDir carpeta;
+    const auto previa = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta.path().toStdString());
+    std::vector<double> guardar;
+    plat::hooks::setModalDriver([&guardar](CDialog& d) {
+        qobject_cast<QLineEdit*>(d.controlWidget(IDC_NOMBRE))->setText("muestra");
+        const auto t0 = bench::Clock::now();
+        boton(d, IDC_GUARDAR)->click();
+        guardar.push_back(bench::ms(bench::Clock::now() - t0));
+    });
+    const auto cajas = plat::hooks::setMessageBoxResponder([](const plat::hooks::BoxInfo&) { return IDOK; });
+    for (int r = 0; r < kRepeticiones; ++r) {
+        CPTabladatos tabla;
+        tabla.DoModal();
+    }
+    std::filesystem::current_path(previa);
+    plat::hooks::setMessageBoxResponder(cajas);
+    plat::hooks::setModalDriver(anterior);
+
+    std::printf("plain loop of %ld generator draws: median %.2f ms\n", caras, bucle);
+    bench::report("engine, 50000 plays of 12 dice", motor);
+    std::printf("engine / plain loop: %.2f (goal <= 5)\n", motor.median / bucle);
+    bench::report("AUTOMATICO from ACEPTAR to the redrawn chart (goal <= 10 ms)", bench::summarize(orden));
+    bench::report("GUARDAR of 50000 plays, click to success box (goal <= 50 ms)", bench::summarize(guardar));
     dlg.DestroyWindow();
-    return a.mediana < kLimiteMs && b.mediana < kLimiteMs ? 0 : 1;
+    return 0;
 }

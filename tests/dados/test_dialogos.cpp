@@ -5,6 +5,7 @@
 #include "modules/dados/pautomatico.h"
 #include "modules/dados/pdados.h"
 #include "modules/dados/popciones.h"
+#include "modules/dados/plantillas.h"
 #include "modules/dados/ptabladatos.h"
 #include "tests/support/testkit.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace testkit;
+using namespace dados;
 namespace fs = std::filesystem;
 
 namespace {
@@ -98,8 +100,8 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         bool abierto = false;
         std::string mostrado;
         const int r = corre(dlg, [&](CDialog& d) {
-            mostrado = textOf(d, 1032);
-            typeInto(d, 1032, c.escrito);
+            mostrado = textOf(d, IDC_NUMJUGADAS);
+            typeInto(d, IDC_NUMJUGADAS, c.escrito);
             click(d, IDOK);
             abierto = d.isOpen();
         });
@@ -124,7 +126,7 @@ TEST_F(Dialogos, CancellingTheCountStoresNothing)
 {
     CPAutomatico dlg;
     const int r = corre(dlg, [](CDialog& d) {
-        typeInto(d, 1032, "500");
+        typeInto(d, IDC_NUMJUGADAS, "500");
         click(d, IDCANCEL);
     });
     EXPECT_EQ(r, IDCANCEL);
@@ -133,8 +135,6 @@ TEST_F(Dialogos, CancellingTheCountStoresNothing)
 
 // --- Face probabilities ----------------------------------------------------
 
-const int kCaras[6] = {1032, 1033, 1034, 1035, 1036, 1037};
-
 TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
 {
     CPOpciones dlg;
@@ -142,10 +142,10 @@ TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
     std::array<bool, 2> habilitadas{};
     std::string campo;
     corre(dlg, [&](CDialog& d) {
-        habilitadas[0] = enabled(d, 1033);
-        click(d, 1047); // clears the box
-        habilitadas[1] = enabled(d, 1033);
-        campo = textOf(d, 1032);
+        habilitadas[0] = enabled(d, IdCara(2));
+        click(d, IDC_EQUILIBRADOS); // clears the box
+        habilitadas[1] = enabled(d, IdCara(2));
+        campo = textOf(d, IdCara(1));
         click(d, IDOK);
         abierto = d.isOpen();
     });
@@ -192,7 +192,7 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         bool abierto = false;
         corre(dlg, [&](CDialog& d) {
             for (int k = 0; k < 6; ++k)
-                typeInto(d, kCaras[k], c.valores[k]);
+                typeInto(d, IdCara(k + 1), c.valores[k]);
             click(d, IDOK);
             abierto = d.isOpen();
         });
@@ -227,10 +227,10 @@ TEST_F(Dialogos, TickingTheBoxThenCancellingLeavesBalancedDiceAndThePlays)
     std::string antes, despues;
     bool habilitada = true;
     guion.then([&](CDialog& d) {
-        antes = textOf(d, 1032);
-        click(d, 1047);
-        despues = textOf(d, 1037);
-        habilitada = enabled(d, 1037);
+        antes = textOf(d, IdCara(1));
+        click(d, IDC_EQUILIBRADOS);
+        despues = textOf(d, IdCara(6));
+        habilitada = enabled(d, IdCara(6));
         click(d, IDCANCEL);
     });
     principal.OnOpciones();
@@ -258,8 +258,9 @@ void Juegos(int total)
         g_Jugadas[j - 1] = {1000 + j, 6, 1};
 }
 
-constexpr int kPrimeras = 1014, kUltimas = 1015, kAnteriores = 1016, kSiguientes = 1017, kDesde = 1013,
-              kMarco = 1096, kNombre = 1050, kGuardar = 1051;
+constexpr int kPrimeras = IDC_PRIMERAS, kUltimas = IDC_ULTIMAS, kAnteriores = IDC_ANTERIORES,
+              kSiguientes = IDC_SIGUIENTES, kDesde = IDC_DESDE, kMarco = IDC_VER_A_PARTIR, kNombre = IDC_NOMBRE,
+              kGuardar = IDC_GUARDAR;
 
 struct Pagina {
     int desde;
@@ -497,88 +498,6 @@ TEST_F(Dialogos, SaveFailures)
         EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
     }
     EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_dados.zev"}));
-}
-
-// --- The second family of tables -------------------------------------------
-
-// A table of the second family as its modules build it: its own VOLVER
-// button, bare-code captions given by the module and its own prefix.
-const DialogTemplate& PlantillaSegunda()
-{
-    using CK = ControlKind;
-    static const DialogTemplate t{900, "Tabla de prueba", 256, 199, 0,
-        {
-            {1100, CK::DefPushButton, "&VOLVER", 41, 172, 174, 20, 0, {}},
-            {1005, CK::Custom, "", 7, 11, 164, 112, 0, "rows=2\ncols=2"},
-            {1014, CK::PushButton, "&PRIMERAS", 186, 20, 56, 14, 0, {}},
-            {1015, CK::PushButton, "&ULTIMAS", 186, 38, 56, 14, 0, {}},
-            {1016, CK::PushButton, "&ANTERIORES", 186, 56, 56, 14, 0, {}},
-            {1017, CK::PushButton, "&SIGUIENTES", 187, 74, 55, 14, 0, {}},
-            {1013, CK::Edit, "", 192, 95, 46, 15, ES_NUMBER, {}},
-            {1050, CK::Edit, "", 78, 140, 113, 16, 0, {}},
-            {1051, CK::PushButton, "&GUARDAR", 195, 140, 49, 16, 0, {}},
-        }};
-    return t;
-}
-
-class TablaSegunda : public CTablaDatosBase {
-public:
-    TablaSegunda() : CTablaDatosBase(PlantillaSegunda(), descripcion()) {}
-    static DescripcionTabla descripcion()
-    {
-        DescripcionTabla d;
-        d.familia = FamiliaTabla::Segunda;
-        d.sufijo = "_prueba.wvk";
-        d.maximo = 300;
-        d.idMarco = -1;
-        d.idVolver = 1100;
-        d.cabecera = "^ N |^ T ";
-        d.error33 = {"sin nombre", "ERROR 33"};
-        d.error34 = {"no guardado", "ERROR 34 "};
-        d.error1201 = {"fuera", "ERROR 1201"};
-        d.prefijoExito = " Guardado en ";
-        return d;
-    }
-
-protected:
-    int Total() const override { return 300; }
-    std::vector<std::string> Columnas(int j) const override { return {std::to_string(2 * j)}; }
-    std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
-    std::string BloqueFinal() const override { return "fin\n"; }
-};
-
-TEST_F(Dialogos, SecondFamilyWritesBackARefusedRowAndClosesAsOk)
-{
-    TablaSegunda dlg;
-    std::string campo, titulos;
-    int filas = 0;
-    bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
-        auto& t = static_cast<TablaSegunda&>(d);
-        titulos = t.m_Tabla.headerTitles().at(1);
-        setText(d, kDesde, "000");
-        campo = textOf(d, kDesde);
-        filas = t.m_Tabla.shownRows();
-        click(d, kAnteriores); // from 201, the last accepted
-        EXPECT_EQ(t.m_Tabla.cellText(1, 0), "101");
-        EXPECT_EQ(t.m_Tabla.cellText(1, 1), "202");
-        typeInto(d, kNombre, "x");
-        click(d, kGuardar);
-        click(d, 1100);
-        abierto = d.isOpen();
-    });
-    EXPECT_EQ(titulos, "T");
-    EXPECT_EQ(campo, "0");
-    EXPECT_EQ(filas, 100);
-    EXPECT_FALSE(abierto);
-    EXPECT_EQ(r, IDOK);
-    ASSERT_EQ(cajas.shown().size(), 2u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
-    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
-    std::string esperado;
-    for (int k = 1; k <= 300; ++k)
-        esperado += std::to_string(k) + "\r\n";
-    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
 }
 
 } // namespace

@@ -571,10 +571,9 @@ TEST_F(MenuTest, AHelpViewerThatCannotStartIsReported)
 {
     testkit::BoxScript boxes;
     boxes.answer(IDOK);
-    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return false; });
+    testkit::HelpLog viewerFails(false);
     moveTo(kBulb);
     clickAt(kBulb);
-    plat::hooks::setHelpRecorder({});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].type, MB_OK | MB_ICONERROR);
     EXPECT_TRUE(form->isVisible());

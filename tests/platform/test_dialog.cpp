@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -120,7 +122,9 @@ TEST(Lectura, RealNumbers)
     } casos[] = {{"0.5", true, 0.5}, {" -1e-3 ", true, -1e-3}, {".5", true, 0.5}, {"5.", true, 5.0},
         {"1E+2", true, 100.0}, {"0.166666666666667", true, 0.166666666666667}, {"nan", false, 0},
         {"inf", false, 0}, {"-Infinity", false, 0}, {"0,5", false, 0}, {"0x1p3", false, 0}, {"", false, 0},
-        {"1e", false, 0}, {"e5", false, 0}, {".", false, 0}, {"1e999", false, 0}, {"1 2", false, 0}};
+        {"1e", false, 0}, {"e5", false, 0}, {".", false, 0}, {"1e999", false, 0}, {"1 2", false, 0},
+        // Too small for a double: read as 0, as the run time reads it.
+        {"1e-400", true, 0.0}, {"-2.5e-999", true, 0.0}, {"4.9e-324", true, 4.9e-324}};
     for (const Caso& c : casos) {
         double v = 0;
         EXPECT_EQ(ParseRealNumber(c.texto, v), c.vale) << c.texto;
@@ -300,12 +304,11 @@ TEST(Ayuda, TheHelpFileIsTheProgramsPathWithHlpAdded)
 
 TEST(Ayuda, AViewerThatCannotStartIsReported)
 {
-    plat::hooks::setHelpRecorder([](const std::string&, UINT, unsigned long) { return false; });
+    HelpLog viewerFails(false);
     Prueba d;
     d.Create();
     BoxScript boxes;
     d.WinHelp(40);
-    plat::hooks::setHelpRecorder({});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Imposible ejecutar la ayuda.");
     EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
@@ -343,11 +346,114 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
 
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
 {
-    plat::hooks::setBeepRecorder({}); // the real tone
     QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(Beep(1000, 100));
-    EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
-    silenceBeeps();
+    {
+        RealBeeps sound;
+        t.start();
+        EXPECT_TRUE(Beep(1000, 100));
+        EXPECT_TRUE(MessageBeep(MB_SIMPLEBEEP));
+    }
     EXPECT_LT(t.elapsed(), 3000);
+}
+
+// A dialog run by DoModal blocks the program's other windows from the moment
+// it shows: a click or a key given to the main window while it is open does
+// nothing, whatever the main window is.
+TEST(Modal, ADialogBlocksTheOtherWindowsWhileItIsOpen)
+{
+    Prueba principal;
+    principal.Create();
+    QWindow* ventana = principal.widget()->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    auto* otro = principal.controlWidget(3);
+    const QPoint enOtro = otro->mapTo(principal.widget(), otro->rect().center());
+
+    Prueba segundo;
+    ModalScript guion;
+    QWidget* modal = nullptr;
+    guion.then([&](CDialog& d) {
+        modal = QApplication::activeModalWidget();
+        EXPECT_EQ(modal, d.widget());
+        // Through the window system, as the student's click and key come.
+        QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, enOtro);
+        QTest::keyClick(ventana, Qt::Key_Escape);
+        EXPECT_TRUE(principal.isOpen());
+        EXPECT_EQ(principal.otros, 0);
+    });
+    segundo.DoModal();
+    EXPECT_NE(modal, nullptr);
+    // Once the dialog is gone the main window takes clicks again.
+    QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, enOtro);
+    EXPECT_EQ(principal.otros, 1);
+}
+
+namespace {
+// A dialog with two ranged fields, as the option panels validate them.
+const DialogTemplate& plantillaRangos()
+{
+    static const DialogTemplate t{501, "Rangos", 120, 60, DS_SYSMENU,
+        {
+            {1, ControlKind::DefPushButton, "&Aceptar", 10, 40, 50, 14, 0, {}},
+            {10, ControlKind::Edit, "", 10, 10, 40, 14, 0, {}},
+            {11, ControlKind::Edit, "", 60, 10, 40, 14, 0, {}},
+            {12, ControlKind::Edit, "", 10, 25, 40, 14, 0, {}},
+        }};
+    return t;
+}
+
+class Rangos : public CDialog {
+public:
+    Rangos() : CDialog(plantillaRangos()) {}
+    int simulaciones = 2000;
+    float lambda = 1.0f;
+    int moleculas = 20;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, 10, simulaciones);
+        DDV_MinMaxInt(pDX, simulaciones, 0, 4500);
+        DDX_Text(pDX, 11, lambda);
+        DDV_MinMaxFloat(pDX, lambda, 0.01f, 10.0f);
+        DDX_Text(pDX, 12, moleculas);
+        DDV_MinMaxInt(pDX, moleculas, 0, 1000);
+    }
+};
+} // namespace
+
+TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
+{
+    struct Caso {
+        const char* simulaciones;
+        const char* lambda;
+        const char* caja; // "" when accepted
+        int leidas;
+        int moleculas; // 20 unless it was read
+    } casos[] = {
+        {"4500", "10", "", 4500, 7},
+        {"4501", "10", "Introduzca un número entero entre 0 y 4500.", 4501, 20},
+        {"-1", "10", "Introduzca un número entero entre 0 y 4500.", -1, 20},
+        {"0", "0.001", "Introduzca un número entre 0.01 y 10.", 0, 20},
+        {"0", "0.01", "", 0, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.simulaciones) + " " + c.lambda);
+        Rangos d;
+        d.Create();
+        setText(d, 10, c.simulaciones);
+        setText(d, 11, c.lambda);
+        setText(d, 12, "7");
+        BoxScript boxes;
+        EXPECT_EQ(d.UpdateData(TRUE), !*c.caja);
+        EXPECT_EQ(d.simulaciones, c.leidas);
+        EXPECT_EQ(d.moleculas, c.moleculas);
+        if (*c.caja) {
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown()[0].text, c.caja);
+            EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
+            EXPECT_EQ(boxes.shown()[0].type, MB_OK | MB_ICONEXCLAMATION);
+        } else {
+            EXPECT_TRUE(boxes.shown().empty());
+        }
+    }
 }

@@ -15,7 +15,7 @@ namespace testkit {
 
 BoxScript::BoxScript()
 {
-    plat::hooks::setMessageBoxResponder([this](const plat::hooks::BoxInfo& box) {
+    previous_ = plat::hooks::setMessageBoxResponder([this](const plat::hooks::BoxInfo& box) {
         shown_.push_back(box);
         if (answers_.empty()) {
             const UINT type = box.type & MB_TYPEMASK;
@@ -29,7 +29,7 @@ BoxScript::BoxScript()
     });
 }
 
-BoxScript::~BoxScript() { plat::hooks::setMessageBoxResponder({}); }
+BoxScript::~BoxScript() { plat::hooks::setMessageBoxResponder(std::move(previous_)); }
 
 BoxScript& BoxScript::answer(int id)
 {
@@ -39,7 +39,7 @@ BoxScript& BoxScript::answer(int id)
 
 ModalScript::ModalScript()
 {
-    plat::hooks::setModalDriver([this](CDialog& dlg) {
+    previous_ = plat::hooks::setModalDriver([this](CDialog& dlg) {
         if (actions_.empty()) {
             ADD_FAILURE() << "unexpected dialog: " << dlg.dialogTemplate().caption;
         } else {
@@ -53,7 +53,7 @@ ModalScript::ModalScript()
 
 ModalScript::~ModalScript()
 {
-    plat::hooks::setModalDriver({});
+    plat::hooks::setModalDriver(std::move(previous_));
     EXPECT_TRUE(actions_.empty()) << actions_.size() << " dialog actions were not used";
 }
 
@@ -63,27 +63,42 @@ ModalScript& ModalScript::then(std::function<void(CDialog&)> action)
     return *this;
 }
 
+MenuScript::MenuScript(std::function<int(const std::vector<std::string>&)> choose)
+{
+    previous_ = plat::hooks::setMenuResponder([this, choose](const std::vector<std::string>& texts) {
+        offered.push_back(texts);
+        return choose(texts);
+    });
+}
+
+MenuScript::~MenuScript() { plat::hooks::setMenuResponder(std::move(previous_)); }
+
 BeepLog::BeepLog()
 {
-    plat::hooks::setBeepRecorder([this](unsigned f, unsigned ms) { beeps.emplace_back(f, ms); });
+    previous_ = plat::hooks::setBeepRecorder([this](unsigned f, unsigned ms) { beeps.emplace_back(f, ms); });
 }
+
+BeepLog::~BeepLog() { plat::hooks::setBeepRecorder(std::move(previous_)); }
 
 void silenceBeeps()
 {
     plat::hooks::setBeepRecorder([](unsigned, unsigned) {});
 }
 
-BeepLog::~BeepLog() { silenceBeeps(); }
+RealBeeps::RealBeeps() : previous_(plat::hooks::setBeepRecorder({})) {}
 
-HelpLog::HelpLog()
+RealBeeps::~RealBeeps() { plat::hooks::setBeepRecorder(std::move(previous_)); }
+
+HelpLog::HelpLog(bool viewerStarts)
 {
-    plat::hooks::setHelpRecorder([this](const std::string& file, UINT command, unsigned long data) {
-        requests.push_back({file, command, data});
-        return true;
-    });
+    previous_ = plat::hooks::setHelpRecorder(
+        [this, viewerStarts](const std::string& file, UINT command, unsigned long data) {
+            requests.push_back({file, command, data});
+            return viewerStarts;
+        });
 }
 
-HelpLog::~HelpLog() { plat::hooks::setHelpRecorder({}); }
+HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
 ChartLog::ChartLog()
 {
@@ -176,4 +191,74 @@ void settle()
         QApplication::processEvents();
 }
 
+// --- Main dialogs of the modules --------------------------------------------
+
+std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches, Qt::KeyboardModifiers keys,
+    Qt::MouseButton second)
+{
+    std::string ran;
+    std::vector<long> before;
+    for (const Watch& w : watches)
+        before.push_back(w.value());
+    {
+        HelpLog help;
+        const auto boxes = plat::hooks::setMessageBoxResponder([&](const plat::hooks::BoxInfo& b) {
+            ran += "box " + b.caption + ";";
+            return (b.type & MB_TYPEMASK) == MB_OKCANCEL ? IDCANCEL
+                : (b.type & MB_TYPEMASK) == MB_YESNO     ? IDNO
+                                                         : IDOK;
+        });
+        const auto dialogs
+            = plat::hooks::setModalDriver([&](CDialog& d) { ran += "dialog " + d.dialogTemplate().caption + ";"; });
+        pressAt(dlg, p, keys, second);
+        plat::hooks::setMessageBoxResponder(boxes);
+        plat::hooks::setModalDriver(dialogs);
+        for (const auto& r : help.requests)
+            ran += "help " + std::to_string(r.data) + ";";
+    }
+    std::string changed;
+    for (std::size_t i = 0; i < watches.size(); ++i)
+        if (watches[i].value() != before[i])
+            changed += watches[i].name + ";";
+    return changed + ran;
+}
+
+void expectPlatesAtTheirEdges(CDialogoModulo& dlg, const std::map<std::string, std::string>& expected,
+    const std::function<void()>& reset, const std::vector<Watch>& watches)
+{
+    const std::vector<AreaComando> plates = dlg.areas();
+    auto onAPlate = [&](QPoint q) {
+        for (const AreaComando& a : plates)
+            if (a.contiene({q.x(), q.y()}))
+                return true;
+        return false;
+    };
+    auto press = [&](QPoint q) {
+        if (reset)
+            reset();
+        return commandAt(dlg, q, watches);
+    };
+    for (const AreaComando& a : plates) {
+        SCOPED_TRACE("plate " + a.nombre);
+        const auto it = expected.find(a.nombre);
+        if (it == expected.end()) {
+            ADD_FAILURE() << "no expectation for plate " << a.nombre;
+            continue;
+        }
+        const int cx = (a.x1 + a.x2) / 2, cy = (a.y1 + a.y2) / 2;
+        const QPoint inside[] = {{a.x1, a.y1}, {a.x2, a.y1}, {a.x1, a.y2}, {a.x2, a.y2}, {a.x1, cy}, {a.x2, cy},
+            {cx, a.y1}, {cx, a.y2}};
+        for (QPoint q : inside)
+            EXPECT_EQ(press(q), it->second) << "at " << q.x() << "," << q.y();
+        const QPoint outside[] = {{a.x1 - 1, cy}, {a.x2 + 1, cy}, {cx, a.y1 - 1}, {cx, a.y2 + 1},
+            {a.x1 - 1, a.y1 - 1}, {a.x2 + 1, a.y1 - 1}, {a.x1 - 1, a.y2 + 1}, {a.x2 + 1, a.y2 + 1}};
+        for (QPoint q : outside) {
+            if (onAPlate(q))
+                continue;
+            EXPECT_EQ(press(q), "") << "at " << q.x() << "," << q.y();
+        }
+    }
+}
+
 } // namespace testkit
+

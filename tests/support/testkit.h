@@ -1,16 +1,24 @@
 // What every test of a window uses: scripted answers to message boxes, the
-// modal seam, the recorders of beeps, help requests and chart writes, and
-// presses at client coordinates.
+// modal seam, the recorders of beeps, help requests, menus and chart writes,
+// presses at client coordinates, and the fixture and checks of a module's
+// main dialog. Every seam is installed by a guard that puts back, when it
+// goes, the seam it found, so that a failed assertion never leaves a seam
+// behind for the tests after it.
 #pragma once
 
+#include "modules/common/marco.h"
 #include "platform/dialog.h"
 #include "platform/hooks.h"
 
 #include <QPoint>
 #include <Qt>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +30,8 @@ class BoxScript {
 public:
     BoxScript();
     ~BoxScript();
+    BoxScript(const BoxScript&) = delete;
+    BoxScript& operator=(const BoxScript&) = delete;
     BoxScript& answer(int id);
     const std::vector<plat::hooks::BoxInfo>& shown() const { return shown_; }
     void clear() { shown_.clear(); }
@@ -29,6 +39,7 @@ public:
 private:
     std::deque<int> answers_;
     std::vector<plat::hooks::BoxInfo> shown_;
+    plat::hooks::MessageBoxResponder previous_;
 };
 
 // Acts on the modal dialogs that commands open, in order, and records how
@@ -42,12 +53,29 @@ public:
     };
     ModalScript();
     ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
     ModalScript& then(std::function<void(CDialog&)> action);
     const std::vector<Ended>& ended() const { return ended_; }
 
 private:
     std::deque<std::function<void(CDialog&)>> actions_;
     std::vector<Ended> ended_;
+    plat::hooks::ModalDriver previous_;
+};
+
+// Answers the menus of windows (their texts, empty for a separator) with
+// the index that choose returns (-1 chooses nothing) and records them.
+class MenuScript {
+public:
+    explicit MenuScript(std::function<int(const std::vector<std::string>&)> choose);
+    ~MenuScript();
+    MenuScript(const MenuScript&) = delete;
+    MenuScript& operator=(const MenuScript&) = delete;
+    std::vector<std::vector<std::string>> offered;
+
+private:
+    plat::hooks::MenuResponder previous_;
 };
 
 // Tests never play sound: beeps are dropped unless a BeepLog records them.
@@ -56,30 +84,62 @@ void silenceBeeps();
 struct BeepLog {
     BeepLog();
     ~BeepLog();
+    BeepLog(const BeepLog&) = delete;
+    BeepLog& operator=(const BeepLog&) = delete;
     std::vector<std::pair<unsigned, unsigned>> beeps; // frequency 0: the simple beep
+
+private:
+    plat::hooks::BeepRecorder previous_;
 };
 
+// The beeps really sound (or stay silent where there is no audio output).
+class RealBeeps {
+public:
+    RealBeeps();
+    ~RealBeeps();
+    RealBeeps(const RealBeeps&) = delete;
+    RealBeeps& operator=(const RealBeeps&) = delete;
+
+private:
+    plat::hooks::BeepRecorder previous_;
+};
+
+// Records help requests instead of starting the viewer, which starts (or,
+// with viewerStarts false, fails to start) as the recorder says.
 struct HelpLog {
     struct Request {
         std::string file;
         UINT command;
         unsigned long data;
     };
-    HelpLog();
+    explicit HelpLog(bool viewerStarts = true);
     ~HelpLog();
+    HelpLog(const HelpLog&) = delete;
+    HelpLog& operator=(const HelpLog&) = delete;
     std::vector<Request> requests;
+
+private:
+    plat::hooks::HelpRecorder previous_;
 };
 
 // Makes every busy wait instantaneous for the life of the object.
-struct InstantWaits {
-    InstantWaits() { plat::hooks::setInstantWaits(true); }
-    ~InstantWaits() { plat::hooks::setInstantWaits(false); }
+class InstantWaits {
+public:
+    InstantWaits() : previous_(plat::hooks::setInstantWaits(true)) {}
+    ~InstantWaits() { plat::hooks::setInstantWaits(previous_); }
+    InstantWaits(const InstantWaits&) = delete;
+    InstantWaits& operator=(const InstantWaits&) = delete;
+
+private:
+    bool previous_;
 };
 
 // Records the property writes of every chart.
 struct ChartLog {
     ChartLog();
     ~ChartLog();
+    ChartLog(const ChartLog&) = delete;
+    ChartLog& operator=(const ChartLog&) = delete;
     std::vector<std::string> writes; // "Name=value"
 };
 
@@ -96,5 +156,50 @@ bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+
+// --- Main dialogs of the modules --------------------------------------------
+
+// A module's main dialog, built on screen for each test after the module's
+// state is put back to its start by Reset, and destroyed after the test
+// without starting a help viewer.
+template <class Dialogo, void (*Reset)()>
+class MainDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        dlg = std::make_unique<Dialogo>();
+        dlg->Create();
+    }
+    void TearDown() override
+    {
+        HelpLog quiet;
+        dlg.reset();
+    }
+    std::unique_ptr<Dialogo> dlg;
+};
+
+// A piece of the module's state that tells that a command ran: when its
+// value changes across a press, the press is said to have run `name`.
+struct Watch {
+    std::string name;
+    std::function<long()> value;
+};
+
+// What a press at p did, told by what it left behind: "<watch>;" for every
+// watch whose value changed, then "box <caption>;" for each box, "dialog
+// <caption>;" for each dialog and "help <data>;" for each help request, in
+// order. Every box is answered Cancel (OK when it has no Cancel) and every
+// dialog is closed as Cancel. "" when the press did nothing.
+std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches = {},
+    Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::MouseButton second = Qt::NoButton);
+
+// Checks every plate of the dialog's table: a press on each of its four
+// corners and on the middle of each edge runs what expected gives for its
+// name (as commandAt tells it), and a press one pixel outside each edge or
+// corner does nothing, where that pixel lies on no other plate. reset runs
+// before every press.
+void expectPlatesAtTheirEdges(CDialogoModulo& dlg, const std::map<std::string, std::string>& expected,
+    const std::function<void()>& reset = {}, const std::vector<Watch>& watches = {});
 
 } // namespace testkit

@@ -1,0 +1,268 @@
+// The sample table where modules differ from the dice program's: the family
+// whose VOLVER accepts, the exchange order, a table with no data, and the
+// hooks of the first row, ULTIMAS and the grid's titles. A small table of
+// test numbers stands in for a module's, in a temporary current folder.
+#include "modules/common/tabladatos.h"
+#include "tests/support/testkit.h"
+
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace testkit;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kVolver = 1100;
+
+const DialogTemplate& PlantillaPrueba()
+{
+    using CK = ControlKind;
+    static const DialogTemplate t{900, "Tabla de prueba", 256, 199, 0,
+        {
+            {kVolver, CK::DefPushButton, "&VOLVER", 41, 172, 174, 20, 0, {}},
+            {IDC_TABLA, CK::Custom, "", 7, 11, 164, 112, 0, "rows=2\ncols=2"},
+            {IDC_PRIMERAS, CK::PushButton, "&PRIMERAS", 186, 20, 56, 14, 0, {}},
+            {IDC_ULTIMAS, CK::PushButton, "&ULTIMAS", 186, 38, 56, 14, 0, {}},
+            {IDC_ANTERIORES, CK::PushButton, "&ANTERIORES", 186, 56, 56, 14, 0, {}},
+            {IDC_SIGUIENTES, CK::PushButton, "&SIGUIENTES", 187, 74, 55, 14, 0, {}},
+            {IDC_DESDE, CK::Edit, "", 192, 95, 46, 15, ES_NUMBER, {}},
+            {IDC_NOMBRE, CK::Edit, "", 78, 140, 113, 16, 0, {}},
+            {IDC_GUARDAR, CK::PushButton, "&GUARDAR", 195, 140, 49, 16, 0, {}},
+        }};
+    return t;
+}
+
+// A table of `total` rows whose value is twice the row number, in the
+// family whose VOLVER accepts, with test texts.
+class Tabla : public CTablaDatosBase {
+public:
+    explicit Tabla(int total = 300, DescripcionTabla d = descripcion())
+        : CTablaDatosBase(PlantillaPrueba(), std::move(d)), total_(total)
+    {
+    }
+    static DescripcionTabla descripcion()
+    {
+        DescripcionTabla d = DescripcionSegundaFamilia("_prueba.wvk", 300);
+        d.idVolver = kVolver;
+        d.cabecera = "^ N |^ T ";
+        d.error33 = {"sin nombre", "ERROR 33"};
+        d.error34 = {"no guardado", "ERROR 34 "};
+        d.error1201 = {"fuera", "ERROR 1201"};
+        d.prefijoExito = " Guardado en ";
+        return d;
+    }
+    bool hayDatos = true;
+    int primeraAlAbrir = -1;       // -1: the common rule
+    bool ultimasSoloCampos = false;
+    std::vector<std::string> llamadas;
+
+protected:
+    int Total() const override { return total_; }
+    std::vector<std::string> Columnas(int j) const override { return {std::to_string(2 * j)}; }
+    std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
+    std::string BloqueFinal() const override { return "fin\n"; }
+    bool HayDatos() const override { return hayDatos; }
+    int PrimeraFilaAlAbrir() const override
+    {
+        return primeraAlAbrir >= 0 ? primeraAlAbrir : CTablaDatosBase::PrimeraFilaAlAbrir();
+    }
+    std::optional<int> PrimeraFilaUltimas() const override
+    {
+        return ultimasSoloCampos ? std::nullopt : CTablaDatosBase::PrimeraFilaUltimas();
+    }
+    void PreparaTabla() override
+    {
+        llamadas.push_back("prepara");
+        CTablaDatosBase::PreparaTabla();
+    }
+    void AntesDeRellenar() override { llamadas.push_back("rellena"); }
+
+private:
+    int total_;
+};
+
+class TablaComun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previa_ = fs::current_path();
+        char plantilla[] = "/tmp/tabla_comun_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        fs::current_path(carpeta_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previa_);
+        fs::remove_all(carpeta_);
+    }
+    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
+    {
+        ModalScript guion;
+        guion.then(std::move(accion));
+        return dlg.DoModal();
+    }
+    static std::string leeFichero(const std::string& nombre)
+    {
+        std::ifstream f(nombre, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+    BoxScript cajas;
+    fs::path previa_, carpeta_;
+};
+
+} // namespace
+
+TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
+{
+    Tabla dlg;
+    std::string campo, titulos;
+    int filas = 0;
+    bool abierto = true;
+    const int r = corre(dlg, [&](CDialog& d) {
+        auto& t = static_cast<Tabla&>(d);
+        titulos = t.m_Tabla.headerTitles().at(1);
+        setText(d, IDC_DESDE, "000");
+        campo = textOf(d, IDC_DESDE);
+        filas = t.m_Tabla.shownRows();
+        click(d, IDC_ANTERIORES); // from 201, the last accepted
+        EXPECT_EQ(t.m_Tabla.cellText(1, 0), "101");
+        EXPECT_EQ(t.m_Tabla.cellText(1, 1), "202");
+        typeInto(d, IDC_NOMBRE, "x");
+        click(d, IDC_GUARDAR);
+        click(d, kVolver);
+        abierto = d.isOpen();
+    });
+    EXPECT_EQ(titulos, "T");
+    EXPECT_EQ(campo, "0");
+    EXPECT_EQ(filas, 100);
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(r, IDOK);
+    ASSERT_EQ(cajas.shown().size(), 2u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
+    std::string esperado;
+    for (int k = 1; k <= 300; ++k)
+        esperado += std::to_string(k) + "\r\n";
+    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
+}
+
+TEST(DescripcionSegundaFamilia, HoldsTheTextsOfTheDecayDiffusionAndEquilibriumTables)
+{
+    const DescripcionTabla d = DescripcionSegundaFamilia("_quelvir.wvk", 4500);
+    EXPECT_EQ(d.familia, FamiliaTabla::VolverAcepta);
+    EXPECT_EQ(d.sufijo, "_quelvir.wvk");
+    EXPECT_EQ(d.maximo, 4500);
+    EXPECT_EQ(d.idMarco, -1);
+    EXPECT_TRUE(d.reescribeTrasRechazo);
+    EXPECT_EQ(d.error33.texto, "ERROR 33: Debes dar algún nombre al fichero");
+    EXPECT_EQ(d.error33.titulo, "ERROR 33");
+    EXPECT_EQ(d.error34.texto, "ERROR 34: Los datos no se han podido guardar correctamente");
+    EXPECT_EQ(d.error34.titulo, "ERROR 34 ");
+    EXPECT_EQ(d.error1201.texto, "ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y el "
+                                 "número de simulaciones hechas");
+    EXPECT_EQ(d.error1201.titulo, "ERROR 1201");
+    EXPECT_EQ(d.prefijoExito, " Los datos se han guardado correctamente en el fichero ");
+}
+
+TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
+{
+    // A first row that cannot be read stops the exchange: the name is read
+    // only when it comes before it.
+    for (bool nombreAntes : {false, true}) {
+        SCOPED_TRACE(nombreAntes);
+        DescripcionTabla d = Tabla::descripcion();
+        if (nombreAntes)
+            d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
+        Tabla dlg(300, d);
+        cajas.clear();
+        corre(dlg, [&](CDialog& t) {
+            {
+                const QSignalBlocker sinAviso(t.controlWidget(IDC_DESDE));
+                setText(t, IDC_DESDE, "");
+            }
+            setText(t, IDC_NOMBRE, "n");
+            click(t, IDC_GUARDAR);
+        });
+        EXPECT_EQ(dlg.m_strNombre, nombreAntes ? "n" : "");
+        ASSERT_EQ(cajas.shown().size(), 1u);
+        EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+        EXPECT_FALSE(fs::exists("n_prueba.wvk"));
+    }
+}
+
+TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
+{
+    Tabla dlg;
+    dlg.hayDatos = false;
+    dlg.primeraAlAbrir = 0;
+    int filas = -1;
+    std::vector<std::string> campos;
+    corre(dlg, [&](CDialog& d) {
+        auto& t = static_cast<Tabla&>(d);
+        filas = t.m_Tabla.shownRows();
+        campos.push_back(textOf(d, IDC_DESDE));
+        click(d, IDC_SIGUIENTES); // only the number moves
+        campos.push_back(textOf(d, IDC_DESDE));
+        setText(d, IDC_DESDE, "999"); // only read
+        typeInto(d, IDC_NOMBRE, "x");
+        click(d, IDC_GUARDAR);
+        campos.push_back(textOf(d, IDC_NOMBRE));
+        EXPECT_EQ(t.m_Tabla.shownRows(), 0);
+    });
+    EXPECT_EQ(filas, 0);
+    EXPECT_EQ(campos, (std::vector<std::string>{"0", "100", "x"}));
+    EXPECT_TRUE(cajas.shown().empty());
+    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+TEST_F(TablaComun, HooksGiveTheFirstRowUltimasAndTheTitlesOnce)
+{
+    Tabla dlg(250);
+    dlg.primeraAlAbrir = 1;
+    dlg.ultimasSoloCampos = true;
+    std::string alAbrir, trasUltimas;
+    corre(dlg, [&](CDialog& d) {
+        alAbrir = static_cast<Tabla&>(d).m_Tabla.cellText(1, 0);
+        click(d, IDC_SIGUIENTES);
+        click(d, IDC_ULTIMAS); // writes the fields only: the page stays
+        trasUltimas = static_cast<Tabla&>(d).m_Tabla.cellText(1, 0);
+    });
+    EXPECT_EQ(alAbrir, "1");
+    EXPECT_EQ(trasUltimas, "101");
+    EXPECT_EQ(dlg.llamadas, (std::vector<std::string>{"prepara", "rellena", "rellena"}));
+}
+
+TEST_F(TablaComun, ARefusedRowStaysAsTypedWhereTheModuleSaysSo)
+{
+    DescripcionTabla d = Tabla::descripcion();
+    d.reescribeTrasRechazo = false;
+    Tabla dlg(300, d);
+    std::string campo;
+    corre(dlg, [&](CDialog& t) {
+        setText(t, IDC_DESDE, "301");
+        campo = textOf(t, IDC_DESDE);
+    });
+    EXPECT_EQ(campo, "301");
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+}
+
+TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
+{
+    DescripcionTabla d = DescripcionPrimeraFamilia("_prueba.zev", 50000);
+    d.idMarco = -1;
+    d.idVolver = kVolver;
+    Tabla dlg(3, d);
+    EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+}
