@@ -5,6 +5,7 @@
 #include "platform/help.h"
 #include "platform/hooks_internal.h"
 #include "platform/msgbox.h"
+#include "platform/updown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -454,6 +455,8 @@ bool CDialog::build()
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
             if (def.style & ES_CENTER)
                 e->setAlignment(Qt::AlignCenter);
+            else if (def.style & ES_RIGHT)
+                e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setReadOnly(def.style & ES_READONLY);
             QObject::connect(e, &QLineEdit::textChanged, win, [this, id = def.id] { dispatchChange(id); });
             w = e;
@@ -522,6 +525,20 @@ bool CDialog::build()
         case ControlKind::Custom:
             w = new QWidget(win);
             break;
+        case ControlKind::UpDown: {
+            auto* u = new plat::UpDown(win, def.style);
+            u->setBeforeMove([this, id = def.id](int pos, int delta) {
+                NMUPDOWN n;
+                n.hdr = {id, UDN_DELTAPOS};
+                n.iPos = pos;
+                n.iDelta = delta;
+                return dispatchNotify(&n.hdr) == 0;
+            });
+            if ((def.style & UDS_AUTOBUDDY) && !created.empty())
+                u->setBuddy(created.back());
+            w = u;
+            break;
+        }
         }
         if (def.kind != ControlKind::Picture || w->size().isEmpty())
             w->setGeometry(DluToPixelsX(def.x), DluToPixelsY(def.y), DluToPixelsX(def.w), DluToPixelsY(def.h));
@@ -529,6 +546,8 @@ bool CDialog::build()
             w->move(DluToPixelsX(def.x), DluToPixelsY(def.y));
         if (def.kind == ControlKind::Picture && w->size().isEmpty())
             w->resize(DluToPixelsX(def.w), DluToPixelsY(def.h));
+        if (def.kind == ControlKind::UpDown)
+            static_cast<plat::UpDown*>(w)->alignToBuddy();
         if (def.kind == ControlKind::Text || def.kind == ControlKind::CheckBox
             || (def.kind == ControlKind::Radio && !def.text.empty()))
             fitText(w, text);
@@ -558,17 +577,35 @@ void CDialog::teardown()
 
 void CDialog::applyControlColours()
 {
-    for (auto& [id, w] : controls_) {
-        CWnd* item = GetDlgItem(id);
-        if (const CBrush* brush = OnCtlColor(item); brush && brush->isValid()) {
-            const COLORREF c = brush->color();
-            QPalette pal = w->palette();
-            const QColor q(GetRValue(c), GetGValue(c), GetBValue(c));
+    auto colour = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    for (const ControlDef& def : tmpl_.controls) {
+        QWidget* w = controlWidget(def.id);
+        if (!w)
+            continue;
+        const bool typed = def.kind == ControlKind::Edit && !(def.style & ES_READONLY);
+        const bool button = def.kind == ControlKind::PushButton || def.kind == ControlKind::DefPushButton;
+        CDC dc;
+        const CBrush* brush
+            = OnCtlColor(&dc, GetDlgItem(def.id), typed ? CTLCOLOR_EDIT : button ? CTLCOLOR_BTN : CTLCOLOR_STATIC);
+        QPalette pal = w->palette();
+        bool changed = false;
+        if (dc.hasTextColor()) {
+            const QColor t = colour(dc.textColor());
+            pal.setColor(QPalette::WindowText, t);
+            pal.setColor(QPalette::Text, t);
+            pal.setColor(QPalette::ButtonText, t);
+            changed = true;
+        }
+        // A picture shows its bitmap and nothing around it.
+        if (brush && brush->isValid() && def.kind != ControlKind::Picture) {
+            const QColor q = colour(brush->color());
             pal.setColor(QPalette::Window, q);
             pal.setColor(QPalette::Button, q);
-            w->setPalette(pal);
             w->setAutoFillBackground(true);
+            changed = true;
         }
+        if (changed)
+            w->setPalette(pal);
     }
 }
 
@@ -748,6 +785,17 @@ void CDialog::dispatchScroll(int id)
         OnHScroll(slider);
     else
         OnVScroll(slider);
+}
+
+LRESULT CDialog::dispatchNotify(NMHDR* notification)
+{
+    auto it = notifies_.find({notification->code, notification->idFrom});
+    if (it == notifies_.end())
+        return 0;
+    auto handler = it->second;
+    LRESULT result = 0;
+    handler(notification, &result);
+    return result;
 }
 
 void CDialog::dispatchMousePress(UINT flags, CPoint point) { OnLButtonDown(flags, point); }

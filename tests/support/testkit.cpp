@@ -185,6 +185,13 @@ void key(CDialog& dlg, Qt::Key k)
     QTest::keyClick(target, k);
 }
 
+void clickArrow(CDialog& dlg, int controlId, int arrow)
+{
+    QWidget* w = dlg.controlWidget(controlId);
+    ASSERT_NE(w, nullptr) << "no control " << controlId;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, arrow > 0 ? 1 : w->height() - 2));
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
