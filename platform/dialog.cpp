@@ -252,21 +252,28 @@ QLineEdit* editOf(CDataExchange* pDX, int id)
     return qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->controlWidget(id));
 }
 
+// A field is an edit or a static text.
 void setEditText(CDataExchange* pDX, int id, const std::string& text)
 {
+    const QString t = QString::fromStdString(text);
     if (auto* e = editOf(pDX, id)) {
-        const QString t = QString::fromStdString(text);
         if (e->text() != t) {
             e->setText(t);
             e->setCursorPosition(0); // the start of a long number shows
         }
+    } else if (auto* l = qobject_cast<QLabel*>(pDX->m_pDlgWnd->controlWidget(id))) {
+        if (l->text() != t)
+            l->setText(t);
     }
 }
 
 std::string editText(CDataExchange* pDX, int id)
 {
-    auto* e = editOf(pDX, id);
-    return e ? e->text().toStdString() : std::string();
+    if (auto* e = editOf(pDX, id))
+        return e->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(pDX->m_pDlgWnd->controlWidget(id)))
+        return l->text().toStdString();
+    return {};
 }
 } // namespace
 
@@ -581,6 +588,9 @@ void CDialog::applyControlColours()
     for (const ControlDef& def : tmpl_.controls) {
         QWidget* w = controlWidget(def.id);
         if (!w)
+            continue;
+        // Outside controls and up-down controls paint themselves.
+        if (def.kind == ControlKind::Custom || def.kind == ControlKind::UpDown)
             continue;
         const bool typed = def.kind == ControlKind::Edit && !(def.style & ES_READONLY);
         const bool button = def.kind == ControlKind::PushButton || def.kind == ControlKind::DefPushButton;

@@ -46,6 +46,7 @@ public:
     Giro() : CDialog(plantilla()) { ON_NOTIFY(UDN_DELTAPOS, kGiro, &Giro::OnDeltaGiro); }
 
     CSpinButtonCtrl giro;
+    std::string texto = "7.9365E-003 ";
     struct Aviso {
         int pos, delta;
         std::string celda;
@@ -65,7 +66,11 @@ protected:
         negro.CreateSolidBrush(RGB(0, 0, 0));
         return TRUE;
     }
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kGiro, giro); }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, kGiro, giro);
+        DDX_Text(pDX, kTexto, texto);
+    }
     const CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override
     {
         preguntas.emplace_back(control->GetDlgCtrlID(), ctlColor);
@@ -201,6 +206,17 @@ TEST_F(Controles, TheTableSetIsKeptSortedAndAHeldArrowRepeatsUntilReleased)
     EXPECT_EQ(dlg->avisos.size(), pasos);
 }
 
+TEST_F(Controles, AStaticTextIsAFieldOfTheExchange)
+{
+    EXPECT_EQ(textOf(*dlg, kTexto), "7.9365E-003 ");
+    dlg->texto = "1 ";
+    dlg->UpdateData(FALSE);
+    EXPECT_EQ(textOf(*dlg, kTexto), "1 ");
+    qobject_cast<QLabel*>(dlg->controlWidget(kTexto))->setText("0.25 ");
+    ASSERT_TRUE(dlg->UpdateData(TRUE));
+    EXPECT_EQ(dlg->texto, "0.25 ");
+}
+
 TEST_F(Controles, TheColourHandlerGivesTextsTheirColoursAndLeavesPicturesUnfilled)
 {
     const QWidget* texto = dlg->controlWidget(kTexto);
@@ -209,7 +225,7 @@ TEST_F(Controles, TheColourHandlerGivesTextsTheirColoursAndLeavesPicturesUnfille
     EXPECT_TRUE(texto->autoFillBackground());
     EXPECT_FALSE(dlg->controlWidget(kDibujo)->autoFillBackground());
     EXPECT_FALSE(dlg->controlWidget(kEscrito)->autoFillBackground());
-    const std::vector<std::pair<int, UINT>> esperadas = {{kCelda, CTLCOLOR_STATIC}, {kGiro, CTLCOLOR_STATIC},
+    const std::vector<std::pair<int, UINT>> esperadas = {{kCelda, CTLCOLOR_STATIC},
         {kTexto, CTLCOLOR_STATIC}, {kDibujo, CTLCOLOR_STATIC}, {kEscrito, CTLCOLOR_EDIT}, {kBoton, CTLCOLOR_BTN},
         {kSoloLectura, CTLCOLOR_STATIC}};
     EXPECT_EQ(dlg->preguntas, esperadas);
