@@ -500,6 +500,8 @@ bool CDialog::build()
                 a = Qt::AlignTop | Qt::AlignHCenter;
             else if (def.style & SS_RIGHT)
                 a = Qt::AlignTop | Qt::AlignRight;
+            if (def.style & SS_CENTERIMAGE)
+                a = (a & ~Qt::AlignTop) | Qt::AlignVCenter;
             l->setAlignment(a);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
             w = l;

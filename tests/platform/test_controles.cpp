@@ -30,7 +30,7 @@ const DialogTemplate& plantilla()
             {kCelda, CK::Edit, "", 40, 10, 30, 12, ES_NUMBER | ES_READONLY, {}},
             {kGiro, CK::UpDown, "", 34, 5, 11, 21,
                 UDS_WRAP | UDS_SETBUDDYINT | UDS_ALIGNLEFT | UDS_AUTOBUDDY | UDS_ARROWKEYS, {}},
-            {kTexto, CK::Text, "0 ", 10, 40, 40, 10, SS_RIGHT, {}},
+            {kTexto, CK::Text, "0 ", 10, 40, 40, 10, SS_RIGHT | SS_CENTERIMAGE, {}},
             {kDibujo, CK::Picture, "", 60, 40, 20, 20, 0, {}},
             {kEscrito, CK::Edit, "", 100, 40, 30, 12, 0, {}},
             {kBoton, CK::PushButton, "Uno", 100, 60, 30, 14, 0, {}},
@@ -206,9 +206,10 @@ TEST_F(Controles, TheTableSetIsKeptSortedAndAHeldArrowRepeatsUntilReleased)
     EXPECT_EQ(dlg->avisos.size(), pasos);
 }
 
-TEST_F(Controles, AStaticTextIsAFieldOfTheExchange)
+TEST_F(Controles, AStaticTextIsAFieldOfTheExchangeAndMayBeCentredVertically)
 {
     EXPECT_EQ(textOf(*dlg, kTexto), "7.9365E-003 ");
+    EXPECT_EQ(qobject_cast<QLabel*>(dlg->controlWidget(kTexto))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     dlg->texto = "1 ";
     dlg->UpdateData(FALSE);
     EXPECT_EQ(textOf(*dlg, kTexto), "1 ");
