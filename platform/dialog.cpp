@@ -43,21 +43,44 @@ std::vector<CDialog*>& openDialogs()
 
 struct ExchangeFailure {};
 
+// The text broken into lines no wider than width, at blanks.
+QString wrapped(const QFontMetrics& fm, const QString& text, int width)
+{
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            out += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return out + line;
+}
+
 // Shrinks the font of a text control until its text fits the control's
-// fixed rectangle, so that no text of a template is cut.
-void fitText(QWidget* w, const QString& text)
+// fixed rectangle, so that no text of a template is cut. The text of a
+// multi-line button wraps to the lines its height holds.
+void fitText(QWidget* w, const QString& text, bool multiline = false)
 {
     if (text.isEmpty())
         return;
     QFont font = w->font();
-    const int indicator = qobject_cast<QAbstractButton*>(w)
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const int indicator = button
         ? w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2
         : 0;
     for (int size = font.pixelSize(); size > 7; --size) {
         font.setPixelSize(size);
         const QFontMetrics fm(font);
         bool fits;
-        if (indicator) {
+        if (indicator && multiline) {
+            const QString lines = wrapped(fm, text, w->width() - indicator);
+            fits = fm.lineSpacing() * (lines.count(QLatin1Char('\n')) + 1) <= w->height() + 2;
+            if (fits || size == 8)
+                button->setText(lines);
+        } else if (indicator) {
             fits = fm.horizontalAdvance(text) + indicator <= w->width();
         } else {
             const QRect need = fm.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
@@ -559,7 +582,7 @@ bool CDialog::build()
             static_cast<plat::UpDown*>(w)->alignToBuddy();
         if (def.kind == ControlKind::Text || def.kind == ControlKind::CheckBox
             || (def.kind == ControlKind::Radio && !def.text.empty()))
-            fitText(w, text);
+            fitText(w, text, def.style & BS_MULTILINE);
         if (def.style & WS_DISABLED)
             w->setEnabled(false);
         w->setProperty("ctrlId", def.id);

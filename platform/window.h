@@ -37,6 +37,7 @@ constexpr UINT ES_RIGHT = 0x80;    // edit: right-aligned text
 constexpr UINT SS_CENTER = 0x100;  // static text centred
 constexpr UINT SS_RIGHT = 0x200;
 constexpr UINT SS_CENTERIMAGE = 0x400; // static text centred vertically
+constexpr UINT BS_MULTILINE = 0x800;   // radio or check box: its text wraps
 constexpr UINT TBS_VERT = 0x1000;  // trackbar: vertical
 constexpr UINT TBS_AUTOTICKS = 0x2000;
 constexpr UINT TBS_TOP = 0x4000;   // ticks above (horizontal) or left (vertical)

@@ -354,6 +354,13 @@ def nameplate(d, x, y, w, h, text, size):
            family=FONT, weight="bold")
 
 
+def caps_em(text):
+    """Rough width, in ems, of a text of bold capitals: I and J narrow,
+    M and W wide, blanks and stops thin, every other letter about 0.72."""
+    widths = {"I": 0.28, "J": 0.56, "M": 0.83, "W": 0.94, " ": 0.28, ".": 0.28}
+    return sum(widths.get(c, 0.72) for c in text)
+
+
 def plate(d, label, x1, x2, y1, y2, colour):
     """A lit push button in a chrome bezel that fills its press area."""
     w = x2 - x1 + 1
@@ -375,9 +382,7 @@ def plate(d, label, x1, x2, y1, y2, colour):
                                          w - 2 * m - 3, (h - 2 * m) * 0.42,
                                          r - 2.5),
              fill="#ffffff", fill_opacity=0.28))
-    size = 12 if h > 30 else 10.5
-    if len(label) >= 10:
-        size = 9.5
+    size = min(13 if h > 30 else 11, (w - 2 * m - 10) / caps_em(label))
     tx = x1 + w / 2
     ty = y1 + h / 2 + size * 0.36
     d.text(tx + 0.8, ty + 0.9, label, size, mix(dark, "#000000", 0.5),

@@ -40,6 +40,14 @@ void NuevoExperimento()
     IniciaDatos();
 }
 
+namespace {
+// Rows 0..s_nFilasUsadas - 1 of the tables may hold a play (only
+// ColocaParticulas writes them); the rows after them are still zero, as the
+// program started them. Clearing only the rows used keeps the start of the
+// program and a new experiment from touching the 8 MB of both tables.
+int s_nFilasUsadas = 0;
+} // namespace
+
 void IniciaDatos()
 {
     // Every column is cleared, not only the first n or M: a play then finds
@@ -48,8 +56,10 @@ void IniciaDatos()
     std::fill(std::begin(g_aSuceso4), std::end(g_aSuceso4), 0);
     for (int c = 0; c < g_nParticulas && c < MAX_HUECOS; ++c)
         g_aSuceso4[c] = 1;
-    std::memset(g_aOcupacion, 0, sizeof g_aOcupacion);
-    std::memset(g_aHuecoParticula, 0, sizeof g_aHuecoParticula);
+    const std::size_t filas = static_cast<std::size_t>(s_nFilasUsadas);
+    std::memset(g_aOcupacion, 0, filas * sizeof g_aOcupacion[0]);
+    std::memset(g_aHuecoParticula, 0, filas * sizeof g_aHuecoParticula[0]);
+    s_nFilasUsadas = 0;
 }
 
 // --- Draws -------------------------------------------------------------------
@@ -136,6 +146,7 @@ bool ColocaParticulas()
 {
     if (g_nJugadas < 0 || g_nJugadas >= MAX_JUGADAS)
         return false;
+    s_nFilasUsadas = std::max(s_nFilasUsadas, g_nJugadas + 1);
     int* particulas = g_aHuecoParticula[g_nJugadas];
     int* ocupacion = g_aOcupacion[g_nJugadas];
     std::fill(ocupacion, ocupacion + MAX_HUECOS, 0);

@@ -83,11 +83,11 @@ const DialogTemplate& PlantillaOpciones()
             {IDC_NO_EXCLUSION, CK::Radio,
                 "NO considerar principio de exclusión. Esto quiere decir que en cada hueco podría llegar a haber "
                 "como máximo el número total de partículas.",
-                13, 63, 388, 18, WS_GROUP, {}},
+                13, 63, 388, 18, WS_GROUP | BS_MULTILINE, {}},
             {IDC_SI_EXCLUSION, CK::Radio,
                 "SI considerar principio de exclusion. Esto quiere decir que en cada hueco habrá cómo máximo una "
                 "sóla partícula.",
-                13, 82, 388, 13, 0, {}},
+                13, 82, 388, 13, BS_MULTILINE, {}},
             {-1, CK::GroupBox, "Datos generales del experimento", 7, 4, 203, 45, 0, {}},
             {-1, CK::Text, "Introduce el número de partículas", 38, 19, 110, 8, 0, {}},
             {-1, CK::Text, "Introduce el número de huecos a ocupar", 27, 30, 131, 9, 0, {}},

@@ -117,6 +117,8 @@ const CBrush* CPTrindel::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
 
 void CPTrindel::DeberDePintura()
 {
+    if (m_bAnimando)
+        return;
     DibujaGrafico();
     UpdateData(FALSE);
 }
@@ -305,10 +307,12 @@ void CPTrindel::OnManual()
         MessageBeep(MB_SIMPLEBEEP);
         return;
     }
+    m_bAnimando = true;
     if (g_bDistinguibles) {
         JuegaJugada();
         m_nJugadas = g_nJugadas;
         AnimaJugada(AnimacionUltimaJugada());
+        m_bAnimando = false;
         DibujaGrafico();
         MuestraFrecuencias();
     } else {
@@ -316,6 +320,7 @@ void CPTrindel::OnManual()
         JuegaJugada();
         m_nJugadas = g_nJugadas;
         AcabaGrupo(AnimacionUltimaJugada());
+        m_bAnimando = false;
         DibujaGrafico();
         MuestraFrecuencias();
         Pausa(kPausaMs);
@@ -338,7 +343,9 @@ void CPTrindel::OnAutomatico()
     }
     JuegaJugadasAutomaticas();
     m_nJugadas = g_nJugadas;
+    m_bAnimando = true;
     AnimaJugada(AnimacionUltimaJugada());
+    m_bAnimando = false;
     DibujaGrafico();
     MuestraFrecuencias();
     Pausa(kPausaMs);

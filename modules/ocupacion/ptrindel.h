@@ -85,6 +85,9 @@ private:
     CBitmap m_bmpFondoIzquierda;
     CBitmap m_bmpVacio;
     CBrush m_brEstatico;
+    // While a play is animated the window paints its pictures only: the
+    // chart and the fields are written when the balls have landed.
+    bool m_bAnimando = false;
 };
 
 using CTrindelApp = CAplicacionModulo<CPTrindel>;

@@ -5,6 +5,8 @@
 #include "platform/updown.h"
 #include "tests/support/testkit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +22,8 @@ using namespace testkit;
 
 namespace {
 
-constexpr int kCelda = 10, kGiro = 11, kTexto = 20, kDibujo = 21, kEscrito = 22, kBoton = 23, kSoloLectura = 24;
+constexpr int kCelda = 10, kGiro = 11, kTexto = 20, kDibujo = 21, kEscrito = 22, kBoton = 23, kSoloLectura = 24,
+              kOpcion = 25;
 
 const DialogTemplate& plantilla()
 {
@@ -35,6 +38,8 @@ const DialogTemplate& plantilla()
             {kEscrito, CK::Edit, "", 100, 40, 30, 12, 0, {}},
             {kBoton, CK::PushButton, "Uno", 100, 60, 30, 14, 0, {}},
             {kSoloLectura, CK::Edit, "", 140, 40, 30, 12, ES_READONLY, {}},
+            {kOpcion, CK::Radio, "NO considerar principio de exclusión: en cada hueco cabe cualquier número", 10, 75,
+                170, 18, WS_GROUP | BS_MULTILINE, {}},
         }};
     return t;
 }
@@ -218,6 +223,15 @@ TEST_F(Controles, AStaticTextIsAFieldOfTheExchangeAndMayBeCentredVertically)
     EXPECT_EQ(dlg->texto, "0.25 ");
 }
 
+TEST_F(Controles, AMultiLineRadioWrapsItsTextInsteadOfShrinkingIt)
+{
+    auto* r = qobject_cast<QAbstractButton*>(dlg->controlWidget(kOpcion));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->text().count('\n'), 1);
+    EXPECT_EQ(r->text().simplified().toStdString(), "NO considerar principio de exclusión: en cada hueco cabe cualquier número");
+    EXPECT_EQ(r->font().pixelSize(), QApplication::font().pixelSize());
+}
+
 TEST_F(Controles, TheColourHandlerGivesTextsTheirColoursAndLeavesPicturesUnfilled)
 {
     const QWidget* texto = dlg->controlWidget(kTexto);
@@ -228,6 +242,6 @@ TEST_F(Controles, TheColourHandlerGivesTextsTheirColoursAndLeavesPicturesUnfille
     EXPECT_FALSE(dlg->controlWidget(kEscrito)->autoFillBackground());
     const std::vector<std::pair<int, UINT>> esperadas = {{kCelda, CTLCOLOR_STATIC},
         {kTexto, CTLCOLOR_STATIC}, {kDibujo, CTLCOLOR_STATIC}, {kEscrito, CTLCOLOR_EDIT}, {kBoton, CTLCOLOR_BTN},
-        {kSoloLectura, CTLCOLOR_STATIC}};
+        {kSoloLectura, CTLCOLOR_STATIC}, {kOpcion, CTLCOLOR_STATIC}};
     EXPECT_EQ(dlg->preguntas, esperadas);
 }
