@@ -451,6 +451,20 @@ TEST_F(Dialogos, TheTableFollowsTheViewRadioForDistinguishableParticles)
     EXPECT_EQ(desde, "51");
 }
 
+TEST_F(Dialogos, AViewChangeKeepsThePageShownWhenTheFirstPlayFieldHoldsARefusedNumber)
+{
+    Juegos(250, 4, 3, 1);
+    CPTabladatos dlg;
+    Vista vista;
+    corre(dlg, [&](CDialog& d) {
+        setText(d, IDC_DESDE, "0");
+        click(d, IDC_VER_HUECOS);
+        vista = VistaDe(d);
+    });
+    EXPECT_EQ(titulos(), (std::vector<std::string>{"ERROR 1201"}));
+    EXPECT_EQ(vista, (Vista{Titulos("HUECO", 4), "151 251 2 3 4", true, true}));
+}
+
 TEST_F(Dialogos, IndistinguishableParticlesShowOnlyTheCellsView)
 {
     Juegos(3, 6, 4, 0);
