@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <string>
 
 namespace plat {
 
@@ -19,13 +19,9 @@ namespace {
 // The buddy shows the position as the desktop writes a number.
 void writeBuddy(QWidget* buddy, int pos)
 {
-    const QString t = QString::number(pos);
-    if (auto* e = qobject_cast<QLineEdit*>(buddy)) {
-        if (e->text() != t)
-            e->setText(t);
-    } else if (auto* l = qobject_cast<QLabel*>(buddy)) {
-        l->setText(t);
-    }
+    CWnd w;
+    w.Attach(buddy, ControlDef{});
+    w.SetWindowText(std::to_string(pos));
 }
 } // namespace
 

@@ -31,6 +31,7 @@ from svg import Document, el, mix, num, output_folder, rounded_rect_path
 
 W, H = 789, 544
 FONT = "Liberation Sans"
+NARROW = "Liberation Sans Narrow"   # the plates' lettering
 
 TABLE = "#1f4f94"          # the playing surface
 TABLE_PRINT = "#3b73c2"    # art printed on it
@@ -183,7 +184,7 @@ def chrome_rail(d, x, y, w, h, vertical=False):
 
 # Where the plunger's head stands in each state (y from the picture's top),
 # and where its knob hangs below the cabinet's front.
-SPRING_STATES = {"suelto": 9, "medio": 29, "comprimido": 49}
+SPRING_STATES = {"suelto": 9, "medio": 19, "comprimido": 29}
 SPRING_PLATE = 70        # the fixed plate the coil bears on
 
 
@@ -361,7 +362,15 @@ def caps_em(text):
     return sum(widths.get(c, 0.72) for c in text)
 
 
-def plate(d, label, x1, x2, y1, y2, colour):
+def label_size(plates):
+    """One size of lettering for plates alike, the largest at which every
+    label fits inside its enamel: condensed capitals are about 0.82 of the
+    width of the ordinary ones."""
+    return min(11.5, min((x2 - x1 + 1 - 14) / (0.82 * caps_em(label))
+                         for label, x1, x2, _, _, _ in plates))
+
+
+def plate(d, label, x1, x2, y1, y2, colour, size):
     """A lit push button in a chrome bezel that fills its press area."""
     w = x2 - x1 + 1
     h = y2 - y1 + 1
@@ -382,12 +391,11 @@ def plate(d, label, x1, x2, y1, y2, colour):
                                          w - 2 * m - 3, (h - 2 * m) * 0.42,
                                          r - 2.5),
              fill="#ffffff", fill_opacity=0.28))
-    size = min(13 if h > 30 else 11, (w - 2 * m - 10) / caps_em(label))
     tx = x1 + w / 2
     ty = y1 + h / 2 + size * 0.36
     d.text(tx + 0.8, ty + 0.9, label, size, mix(dark, "#000000", 0.5),
-           family=FONT, weight="bold")
-    d.text(tx, ty, label, size, "#ffffff", family=FONT, weight="bold")
+           family=NARROW, weight="bold")
+    d.text(tx, ty, label, size, "#ffffff", family=NARROW, weight="bold")
 
 
 def board(d):
@@ -466,8 +474,11 @@ def background():
     nameplate(d, 470, 6, 292, 24, "OCUPACIÓN DE HUECOS", 14)
     board(d)
     plays_box(d)
-    for label, x1, x2, y1, y2, colour in PLATES:
-        plate(d, label, x1, x2, y1, y2, colour)
+    small = [p for p in PLATES if p[4] - p[3] < 30]
+    big = [p for p in PLATES if p[4] - p[3] >= 30]
+    for group, largest in ((small, label_size(small)), (big, 15)):
+        for label, x1, x2, y1, y2, colour in group:
+            plate(d, label, x1, x2, y1, y2, colour, largest)
     chart_frame(d)
     return d
 

@@ -114,55 +114,51 @@ struct CMSFlexGrid::Impl : QObject {
     }
 };
 
+namespace {
+// What the table and the view of its fixed column share: the font, the
+// colours, fixed rows and columns, nothing to edit, select or focus.
+void setUpView(QTableView* view, const QFont& font, int rowHeight)
+{
+    view->setFont(font);
+    view->horizontalHeader()->setFont(font);
+    view->setItemDelegate(new FixedColumnDelegate(view));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->horizontalHeader()->setHighlightSections(false);
+}
+} // namespace
+
 void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
 {
     table = new QTableWidget(host);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(bold);
-    table->setFont(font);
-    table->horizontalHeader()->setFont(font);
+    const int rowHeight = QFontMetrics(font).height() + 4;
+    setUpView(table, font, rowHeight);
     table->setStyleSheet(QString::fromLatin1(kStyleSheet));
-    table->setItemDelegate(new FixedColumnDelegate(table));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setWordWrap(false);
     table->setCornerButtonEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->verticalHeader()->hide();
-    const int rowHeight = QFontMetrics(font).height() + 4;
-    table->verticalHeader()->setMinimumSectionSize(rowHeight);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionsClickable(false);
-    table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setMinimumSectionSize(4);
     viewport = table->viewport();
     viewport->installEventFilter(this);
 
     fixed = new QTableView(table);
     fixed->setModel(table->model());
-    fixed->setFont(font);
-    fixed->horizontalHeader()->setFont(font);
+    setUpView(fixed, font, rowHeight);
     fixed->setStyleSheet(QString::fromLatin1(kStyleSheet) + QStringLiteral("QTableView { border: none; }"));
-    fixed->setItemDelegate(new FixedColumnDelegate(fixed));
-    fixed->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fixed->setSelectionMode(QAbstractItemView::NoSelection);
-    fixed->setFocusPolicy(Qt::NoFocus);
-    fixed->setWordWrap(false);
     fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fixed->verticalHeader()->hide();
-    fixed->verticalHeader()->setMinimumSectionSize(rowHeight);
-    fixed->verticalHeader()->setDefaultSectionSize(rowHeight);
-    fixed->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    fixed->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    fixed->horizontalHeader()->setSectionsClickable(false);
-    fixed->horizontalHeader()->setHighlightSections(false);
     fixed->setAttribute(Qt::WA_TransparentForMouseEvents);
     fixed->hide();
     QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, fixed->verticalScrollBar(),

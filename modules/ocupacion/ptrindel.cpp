@@ -11,20 +11,20 @@
 using namespace ocupacion;
 
 namespace {
-VariantesMarco variantesTrindel()
-{
-    VariantesMarco v;
-    v.destruccion = Destruccion::ConMensajeDeSalida;
-    v.pulsacion = Pulsacion::SoloBotonIzquierdo;
-    v.busqueda = Busqueda::Cadena;
-    v.icono = IDI_TRINDEL;
-    return v;
-}
-
 constexpr long kPausaMs = 1000;
 } // namespace
 
-CPTrindel::CPTrindel() : CDialogoModulo(PlantillaPrincipal(), variantesTrindel())
+// First destroy variant, left button alone, every plate of the chain tested,
+// no about box.
+CPTrindel::CPTrindel()
+    : CDialogoModulo(PlantillaPrincipal(),
+          {.destruccion = Destruccion::ConMensajeDeSalida,
+              .pulsacion = Pulsacion::SoloBotonIzquierdo,
+              .busqueda = Busqueda::Cadena,
+              .acercaDe = "",
+              .nombreAcerca = "",
+              .icono = IDI_TRINDEL,
+              .iconoAcerca = 0})
 {
     Placa("Terminar", 463, 559, 173, 207, &CPTrindel::OnTerminar);
     Placa("Manual", 460, 539, 218, 238, &CPTrindel::OnManual);

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,32 +26,13 @@
 
 using namespace testkit;
 using namespace ocupacion;
-namespace fs = std::filesystem;
 
 namespace {
 
+// Every test runs in a folder of its own with the module state at its start.
 class Dialogos : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        IniciaEstadoOcupacion();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_ocupacion_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
+    void SetUp() override { IniciaEstadoOcupacion(); }
     static void Configura(int M, int n, int distinguibles, int exclusion)
     {
         ASSERT_FALSE(AceptaOpciones(M, n, distinguibles, exclusion));
@@ -66,8 +46,8 @@ protected:
         return t;
     }
 
+    TemporaryFolder carpeta;
     BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 // --- Options ---------------------------------------------------------------
@@ -99,7 +79,7 @@ TEST_F(Dialogos, OptionsAreCheckedInOrderAndARefusalKeepsWhatWasTyped)
         CPOpciones dlg;
         bool abierto = false;
         std::string escrito;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, IDC_NHUECOS, c.huecos);
             typeInto(d, IDC_NPARTICULAS, c.particulas);
             click(d, c.distinguibles ? IDC_SI_DISTINGUIBLES : IDC_NO_DISTINGUIBLES);
@@ -134,7 +114,7 @@ TEST_F(Dialogos, OptionsOpenWithTheModuleStateAndCancelStoresNothing)
     CPOpciones dlg;
     std::array<std::string, 2> campos;
     std::array<bool, 2> marcados{};
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         campos = {textOf(d, IDC_NHUECOS), textOf(d, IDC_NPARTICULAS)};
         marcados = {qobject_cast<QAbstractButton*>(d.controlWidget(IDC_SI_DISTINGUIBLES))->isChecked(),
             qobject_cast<QAbstractButton*>(d.controlWidget(IDC_SI_EXCLUSION))->isChecked()};
@@ -179,7 +159,7 @@ TEST_F(Dialogos, TheCellSpinWrapsBothWaysAndStoresTheCountItLeaves)
     CPSucesos dlg;
     std::vector<Reparto> vistos;
     std::vector<std::string> cabecera;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         cabecera = static_cast<CPSucesos&>(d).m_gridReparto.headerTitles();
         vistos.push_back(RepartoDe(d));
         typeInto(d, IDC_PARTICULAS_HUECO, "2");
@@ -210,7 +190,7 @@ TEST_F(Dialogos, ARefusedCountIsNotStoredAndTheSpinGoesOnOneCellAtATime)
     Reparto visto;
     UDACCEL aceleracion[2] = {};
     UINT entradas = 0;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, IDC_PARTICULAS_HUECO, "2");
         clickArrow(d, IDC_GIRO_HUECO, 1);
         visto = RepartoDe(d);
@@ -233,7 +213,7 @@ TEST_F(Dialogos, AStepWhoseFieldsCannotBeReadStoresNothingAndTheSpinStays)
         cajas.clear();
         CPSucesos dlg;
         Reparto antes, despues;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, IDC_PARTICULAS_HUECO, "3");
             clickArrow(d, IDC_GIRO_HUECO, 1); // cell 1 now holds 3
             antes = RepartoDe(d);
@@ -282,7 +262,7 @@ TEST_F(Dialogos, EventsOkChecksKThenNThenTheCountOnShowThenTheSum)
         CPSucesos dlg;
         bool abierto = false;
         std::string kVisto, nVisto;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, IDC_K, c.k);
             typeInto(d, IDC_N, c.N);
             for (std::size_t i = 0; i < c.cuentas.size(); ++i) {
@@ -320,7 +300,7 @@ TEST_F(Dialogos, TheRadiosOnlyChooseTheDescriptionAndCancelStoresNothing)
 {
     CPSucesos dlg;
     std::vector<std::string> descripciones;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         descripciones.push_back(textOf(d, IDC_DESCRIPCION));
         for (int e : {3, 1, 4, 2}) {
             click(d, IdSuceso(e));
@@ -358,7 +338,7 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         CPAutomatico dlg;
         std::string propuesto;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             propuesto = textOf(d, IDC_NUMJUGADAS);
             typeInto(d, IDC_NUMJUGADAS, c.escrito);
             click(d, IDOK);
@@ -435,7 +415,7 @@ TEST_F(Dialogos, TheTableFollowsTheViewRadioForDistinguishableParticles)
     CPTabladatos dlg;
     std::vector<Vista> vistas;
     std::string desde;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         vistas.push_back(VistaDe(d));
         click(d, IDC_VER_HUECOS);
         vistas.push_back(VistaDe(d));
@@ -456,7 +436,7 @@ TEST_F(Dialogos, AViewChangeKeepsThePageShownWhenTheFirstPlayFieldHoldsARefusedN
     Juegos(250, 4, 3, 1);
     CPTabladatos dlg;
     Vista vista;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         setText(d, IDC_DESDE, "0");
         click(d, IDC_VER_HUECOS);
         vista = VistaDe(d);
@@ -470,7 +450,7 @@ TEST_F(Dialogos, IndistinguishableParticlesShowOnlyTheCellsView)
     Juegos(3, 6, 4, 0);
     CPTabladatos dlg;
     Vista vista;
-    corre(dlg, [&](CDialog& d) { vista = VistaDe(d); });
+    runModal(dlg, [&](CDialog& d) { vista = VistaDe(d); });
     EXPECT_EQ(vista, (Vista{Titulos("HUECO", 6), "1 101 2 3 4 5 6", false, false}));
 }
 
@@ -479,7 +459,7 @@ TEST_F(Dialogos, VolverIsTheDefaultButtonAndClosesTheTableAsCancel)
     Juegos(3, 4, 2, 1);
     for (bool tecla : {false, true}) {
         CPTabladatos dlg;
-        const int r = corre(dlg, [&](CDialog& d) {
+        const int r = runModal(dlg, [&](CDialog& d) {
             if (tecla) {
                 d.controlWidget(IDC_NOMBRE)->setFocus();
                 key(d, Qt::Key_Return);
@@ -511,7 +491,7 @@ TEST_F(Dialogos, TheFileHoldsThePlaysOfTheViewShownEachValueFollowedByATab)
         Juegos(3, 4, 2, c.distinguibles);
         cajas.clear();
         CPTabladatos dlg;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             if (c.celdas)
                 click(d, IDC_VER_HUECOS);
             typeInto(d, IDC_NOMBRE, "muestra");
@@ -534,7 +514,7 @@ TEST_F(Dialogos, ATableOfManyPlaysSavesThemAllFromTheFirst)
 {
     Juegos(150, 5, 3, 1);
     CPTabladatos dlg;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, IDC_NOMBRE, "m");
         click(d, IDC_GUARDAR);
     });

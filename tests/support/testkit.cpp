@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace testkit {
 
 BoxScript::BoxScript()
@@ -61,6 +64,39 @@ ModalScript& ModalScript::then(std::function<void(CDialog&)> action)
 {
     actions_.push_back(std::move(action));
     return *this;
+}
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path().string())
+{
+    std::string name = (std::filesystem::temp_directory_path() / "pelvanto_XXXXXX").string();
+    if (!mkdtemp(name.data())) {
+        ADD_FAILURE() << "no temporary folder";
+        return;
+    }
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::filesystem::current_path(previous_);
+    if (!folder_.empty())
+        std::filesystem::remove_all(folder_);
+}
+
+std::vector<std::string> TemporaryFolder::files() const
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder_))
+        names.push_back(e.path().filename().string());
+    return names;
 }
 
 MenuScript::MenuScript(std::function<int(const std::vector<std::string>&)> choose)

@@ -64,6 +64,25 @@ private:
     plat::hooks::ModalDriver previous_;
 };
 
+// Runs dlg modally; action acts on it once it is on screen. The result of
+// DoModal.
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+
+// A new empty folder is the current folder for the life of the object; it
+// goes, with what was written in it, when the object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    // The names of the files in it.
+    std::vector<std::string> files() const;
+
+private:
+    std::string previous_, folder_;
+};
+
 // Answers the menus of windows (their texts, empty for a separator) with
 // the index that choose returns (-1 chooses nothing) and records them.
 class MenuScript {
