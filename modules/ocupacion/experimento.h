@@ -24,7 +24,8 @@ extern int g_bDistinguibles; // 1: the particles can be told apart
 extern int g_bExclusion;    // 1: at most one particle per cell
 extern int g_nJugadas;      // plays of the current experiment
 extern int g_nSucesoK;      // k of event 2, 0..n (0..1 under exclusion)
-// Row p - 1 is play p. Particle table: column i - 1 is the cell of particle i.
+// Row p - 1 is play p; only ColocaParticulas writes the rows.
+// Particle table: column i - 1 is the cell of particle i.
 extern int g_aHuecoParticula[MAX_JUGADAS][MAX_HUECOS];
 // Occupancy table: column c - 1 is the number of particles in cell c.
 extern int g_aOcupacion[MAX_JUGADAS][MAX_HUECOS];
