@@ -38,14 +38,16 @@ function(pelvanto_pictures target folder)
   endforeach()
   add_custom_command(OUTPUT ${outs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:pinta> ${args}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+      $<TARGET_FILE:pinta> ${args}
     DEPENDS pinta ${svgs}
     COMMENT "Drawing the pictures of ${folder}"
     VERBATIM)
   qt_add_resources(${target} ${folder}_pictures
     PREFIX /${folder}
     BASE ${out_dir}
-    FILES ${outs})
+    FILES ${outs}
+    OPTIONS --no-compress)
 endfunction()
 
 function(pelvanto_test name)
@@ -53,11 +55,11 @@ function(pelvanto_test name)
   add_executable(${name} ${T_SOURCES})
   if(T_NO_WINDOWS)
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} testkit)
     gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

@@ -65,7 +65,9 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Opens (creating or replacing) the file; false when it cannot be opened.
+    // Opens (creating or replacing) the file; false when it cannot be
+    // opened or is no regular file (a named pipe, a device), which is never
+    // written, and never waited for.
     bool open(const std::string& path);
     // Writes a UTF-8 text; false once anything has failed.
     bool write(std::string_view utf8);

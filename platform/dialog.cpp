@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -249,10 +250,10 @@ struct CDialog::Window : QDialog {
             owner->dispatchContextMenu(nullptr);
         }
     }
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter painter(this);
-        owner->dispatchPaint(painter);
+        owner->dispatchPaint(painter, e->region());
     }
 };
 
@@ -275,28 +276,21 @@ QLineEdit* editOf(CDataExchange* pDX, int id)
     return qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->controlWidget(id));
 }
 
-// A field is an edit or a static text.
 void setEditText(CDataExchange* pDX, int id, const std::string& text)
 {
-    const QString t = QString::fromStdString(text);
     if (auto* e = editOf(pDX, id)) {
+        const QString t = QString::fromStdString(text);
         if (e->text() != t) {
             e->setText(t);
             e->setCursorPosition(0); // the start of a long number shows
         }
-    } else if (auto* l = qobject_cast<QLabel*>(pDX->m_pDlgWnd->controlWidget(id))) {
-        if (l->text() != t)
-            l->setText(t);
     }
 }
 
 std::string editText(CDataExchange* pDX, int id)
 {
-    if (auto* e = editOf(pDX, id))
-        return e->text().toStdString();
-    if (auto* l = qobject_cast<QLabel*>(pDX->m_pDlgWnd->controlWidget(id)))
-        return l->text().toStdString();
-    return {};
+    auto* e = editOf(pDX, id);
+    return e ? e->text().toStdString() : std::string();
 }
 } // namespace
 
@@ -347,13 +341,21 @@ void DDX_Text(CDataExchange* pDX, int id, float& value)
     }
 }
 
+// An edit, or the text of any other control (a label, say).
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
     pDX->m_idLastControl = id;
-    if (pDX->m_bSaveAndValidate)
-        value = editText(pDX, id);
-    else
-        setEditText(pDX, id, value);
+    if (editOf(pDX, id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = editText(pDX, id);
+        else
+            setEditText(pDX, id, value);
+    } else if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id)) {
+        if (pDX->m_bSaveAndValidate)
+            value = control->GetWindowText();
+        else
+            control->SetWindowText(value);
+    }
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value)
@@ -544,6 +546,12 @@ bool CDialog::build()
         }
         case ControlKind::Trackbar: {
             auto* s = new QSlider(def.style & TBS_VERT ? Qt::Vertical : Qt::Horizontal, win);
+            if (def.style & TBS_VERT) {
+                // A vertical trackbar has its minimum at the top, and the Up
+                // key, Page Up and the wheel turned up move it towards it.
+                s->setInvertedAppearance(true);
+                s->setInvertedControls(true);
+            }
             if (def.style & TBS_AUTOTICKS) {
                 s->setTickInterval(1);
                 s->setTickPosition((def.style & TBS_BOTH) ? QSlider::TicksBothSides
@@ -631,12 +639,13 @@ void CDialog::applyControlColours()
             pal.setColor(QPalette::ButtonText, t);
             changed = true;
         }
-        // A picture shows its bitmap and nothing around it.
-        if (brush && brush->isValid() && def.kind != ControlKind::Picture) {
+        if (brush && brush->isValid()) {
             const QColor q = colour(brush->color());
             pal.setColor(QPalette::Window, q);
             pal.setColor(QPalette::Button, q);
-            w->setAutoFillBackground(true);
+            // A picture shows its bitmap and nothing around it.
+            if (def.kind != ControlKind::Picture)
+                w->setAutoFillBackground(true);
             changed = true;
         }
         if (changed)
@@ -835,7 +844,19 @@ LRESULT CDialog::dispatchNotify(NMHDR* notification)
 
 void CDialog::dispatchMousePress(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
-void CDialog::dispatchPaint(QPainter& painter) { OnPaint(painter); }
+void CDialog::dispatchPaint(QPainter& painter, const QRegion& region)
+{
+    // The region left once every control is taken out, but for a picture
+    // that covers the whole dialog (its background).
+    QRegion own = region;
+    const QRect all = window_ ? window_->rect() : QRect();
+    for (const auto& [id, w] : controls_)
+        if (w->isVisible() && w->geometry() != all)
+            own -= w->geometry();
+    paintExposes_ = !own.isEmpty();
+    OnPaint(painter);
+    paintExposes_ = true;
+}
 
 void CDialog::dispatchContextMenu(const CPoint* at)
 {

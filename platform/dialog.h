@@ -16,6 +16,7 @@
 class QDialog;
 class QWidget;
 class QPainter;
+class QRegion;
 
 struct DialogTemplate {
     int id = 0;
@@ -87,6 +88,12 @@ public:
     int MessageBox(const std::string& text, const std::string& caption = "", UINT type = MB_OK);
     void WinHelp(unsigned long data, UINT command = HELP_CONTEXT);
     bool IsIconic() const;
+    // While the dialog paints: whether the paint shows part of the dialog
+    // itself, not only the ground under controls that repaint themselves (a
+    // picture that changes, a slider that moves), as a window of the
+    // desktop the programs were made for is painted only when its own area
+    // is uncovered or invalidated.
+    bool PaintExposesDialog() const { return paintExposes_; }
 
     // Entries of the window's menu, offered on a right-click of the
     // background and on the context-menu key; choosing one calls
@@ -105,7 +112,7 @@ public:
     // result, 0 when there is no handler.
     LRESULT dispatchNotify(NMHDR* notification);
     void dispatchMousePress(UINT flags, CPoint point);
-    void dispatchPaint(QPainter& painter);
+    void dispatchPaint(QPainter& painter, const QRegion& region);
     void dispatchContextMenu(const CPoint* at);
 
 protected:
@@ -171,6 +178,7 @@ private:
     std::map<std::pair<UINT, int>, std::function<void(NMHDR*, LRESULT*)>> notifies_;
     std::vector<std::pair<UINT, std::string>> menu_;
     bool exchanging_ = false;
+    bool paintExposes_ = true;
     bool open_ = false;
     bool modal_ = false;
     int result_ = 0;

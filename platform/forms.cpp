@@ -73,6 +73,7 @@ Timer::Timer(QObject* parent, const QString& name, int intervalMs) : QObject(par
 {
     setObjectName(name);
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::elapsed);
     timer_.start(timerOverride() >= 0 ? timerOverride() : interval_);
 }

@@ -53,6 +53,8 @@ class Timer : public QObject {
 public:
     Timer(QObject* parent, const QString& name, int intervalMs);
     int interval() const { return interval_; }
+    // It elapses on the millisecond, never before its interval.
+    bool isPrecise() const { return timer_.timerType() == Qt::PreciseTimer; }
     bool isEnabled() const { return timer_.isActive(); }
     void disable() { timer_.stop(); }
 

@@ -31,6 +31,11 @@ bool& instantWaits()
     static bool instant = false;
     return instant;
 }
+std::function<void(long)>& waitRecorder()
+{
+    static std::function<void(long)> f;
+    return f;
+}
 } // namespace plat::detail
 
 namespace plat::hooks {
@@ -50,4 +55,5 @@ BeepRecorder setBeepRecorder(BeepRecorder r) { return replace(detail::beepRecord
 HelpRecorder setHelpRecorder(HelpRecorder r) { return replace(detail::helpRecorder(), std::move(r)); }
 MenuResponder setMenuResponder(MenuResponder r) { return replace(detail::menuResponder(), std::move(r)); }
 bool setInstantWaits(bool instant) { return replace(detail::instantWaits(), instant); }
+WaitRecorder setWaitRecorder(WaitRecorder r) { return replace(detail::waitRecorder(), std::move(r)); }
 } // namespace plat::hooks

@@ -24,6 +24,7 @@ using ModalDriver = std::function<void(CDialog&)>;
 using BeepRecorder = std::function<void(unsigned frequency, unsigned ms)>;
 using HelpRecorder = std::function<bool(const std::string& file, UINT command, unsigned long data)>;
 using MenuResponder = std::function<int(const std::vector<std::string>&)>;
+using WaitRecorder = std::function<void(long ms)>;
 
 // Each setter installs its seam and returns the one it replaces, so that a
 // guard can put that one back.
@@ -42,5 +43,7 @@ HelpRecorder setHelpRecorder(HelpRecorder recorder);
 MenuResponder setMenuResponder(MenuResponder responder);
 // Waits return at once.
 bool setInstantWaits(bool instant);
+// Records every busy wait (its milliseconds) instead of waiting.
+WaitRecorder setWaitRecorder(WaitRecorder recorder);
 
 } // namespace plat::hooks

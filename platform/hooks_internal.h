@@ -10,4 +10,5 @@ std::function<void(unsigned, unsigned)>& beepRecorder();
 std::function<bool(const std::string&, UINT, unsigned long)>& helpRecorder();
 std::function<int(const std::vector<std::string>&)>& menuResponder();
 bool& instantWaits();
+std::function<void(long)>& waitRecorder();
 } // namespace plat::detail

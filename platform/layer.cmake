@@ -1,9 +1,15 @@
 # The Qt layer in place of the desktop framework, and the help viewer.
 add_library(platform STATIC
   hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp pictures.cpp)
-target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets Qt6::Multimedia)
+target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets PRIVATE PkgConfig::ZSTD)
 target_sources(platform PRIVATE updown.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+
+# The tone player, opened by the programs at their first beep (sound.cpp).
+add_library(pelvanto_tono MODULE tono.cpp)
+target_link_libraries(pelvanto_tono PRIVATE Qt6::Multimedia)
+set_target_properties(pelvanto_tono PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_dependencies(platform pelvanto_tono)
 
 add_executable(Ayuda ayuda/main.cpp)
 target_link_libraries(Ayuda PRIVATE platform)

@@ -4,7 +4,53 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
+
+namespace {
+
+// A box whose only answers are its buttons: a Yes/No question has no close
+// box, and Escape does not answer it.
+class Box : public QMessageBox {
+public:
+    Box(QWidget* owner, bool onlyButtons) : QMessageBox(owner), onlyButtons_(onlyButtons)
+    {
+        if (onlyButtons_)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (onlyButtons_ && e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (onlyButtons_ && !answered_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+    void done(int r) override
+    {
+        answered_ = clickedButton() != nullptr;
+        if (onlyButtons_ && !answered_)
+            return;
+        QMessageBox::done(r);
+    }
+
+private:
+    bool onlyButtons_;
+    bool answered_ = false;
+};
+
+} // namespace
 
 namespace plat {
 
@@ -13,8 +59,10 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& c
     if (auto& responder = detail::messageBoxResponder())
         return responder({text, caption, type});
 
-    QMessageBox box(owner);
-    box.setWindowTitle(QString::fromStdString(caption));
+    Box box(owner, (type & MB_TYPEMASK) == MB_YESNO);
+    // Qt shows the program's name in place of an empty caption; a blank
+    // one shows as empty.
+    box.setWindowTitle(caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (type & MB_ICONMASK) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;

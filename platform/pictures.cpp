@@ -1,7 +1,9 @@
 #include "platform/pictures.h"
 
-#include <QFile>
 #include <QHash>
+#include <QResource>
+
+#include <zstd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -9,49 +11,109 @@
 namespace plat {
 
 namespace {
-constexpr char kMagic[4] = {'P', 'I', 'X', '1'};
-constexpr qsizetype kHeader = 12;
+
+constexpr char kMagic[4] = {'P', 'I', 'X', '2'};
+constexpr std::size_t kHeader = 16;
+
+struct Header {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    std::size_t pixelBytes() const { return std::size_t(width) * height * 4; }
+};
+
+// The header of stored bytes; a header of no format when they are not one.
+Header readHeader(const char* bytes)
+{
+    Header h;
+    if (std::memcmp(bytes, kMagic, 4) != 0)
+        return h;
+    std::uint32_t format = 0;
+    std::memcpy(&h.width, bytes + 4, 4);
+    std::memcpy(&h.height, bytes + 8, 4);
+    std::memcpy(&format, bytes + 12, 4);
+    if (h.width == 0 || h.height == 0 || h.width > 16384 || h.height > 16384)
+        return {};
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
+        h.format = static_cast<QImage::Format>(format);
+    return h;
+}
+
+// The picture of stored bytes: its pixels are unpacked in one pass into the
+// image's own memory, which a pixmap then takes over without a copy.
+QImage unpack(const char* bytes, std::size_t size)
+{
+    if (size < kHeader)
+        return {};
+    const Header h = readHeader(bytes);
+    if (h.format == QImage::Format_Invalid)
+        return {};
+    const unsigned long long content = ZSTD_getFrameContentSize(bytes + kHeader, size - kHeader);
+    if (content != h.pixelBytes())
+        return {};
+    QImage image(int(h.width), int(h.height), h.format);
+    if (image.isNull() || std::size_t(image.sizeInBytes()) != h.pixelBytes())
+        return {};
+    const std::size_t n = ZSTD_decompress(image.bits(), h.pixelBytes(), bytes + kHeader, size - kHeader);
+    if (ZSTD_isError(n) || n != h.pixelBytes())
+        return {};
+    return image;
+}
+
 } // namespace
 
 QByteArray EncodePicture(const QImage& image)
 {
-    const QImage pixels = image.convertToFormat(kPictureFormat);
-    const std::uint32_t w = static_cast<std::uint32_t>(pixels.width());
-    const std::uint32_t h = static_cast<std::uint32_t>(pixels.height());
-    QByteArray out;
-    out.reserve(kHeader + static_cast<qsizetype>(w) * h * 4);
-    out.append(kMagic, 4);
-    out.append(reinterpret_cast<const char*>(&w), 4);
-    out.append(reinterpret_cast<const char*>(&h), 4);
+    // A picture with no transparent pixel is stored opaque: it is then shown
+    // by copying rather than blending.
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool opaque = true;
+    for (int y = 0; opaque && y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; opaque && x < pixels.width(); ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    if (opaque)
+        pixels = pixels.convertToFormat(QImage::Format_RGB32);
+    const std::uint32_t w = std::uint32_t(pixels.width());
+    const std::uint32_t h = std::uint32_t(pixels.height());
+    const std::uint32_t format = std::uint32_t(pixels.format());
+    QByteArray rows;
+    rows.reserve(qsizetype(w) * h * 4);
     for (int y = 0; y < pixels.height(); ++y)
-        out.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), static_cast<qsizetype>(w) * 4);
+        rows.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), qsizetype(w) * 4);
+    QByteArray out(qsizetype(kHeader + ZSTD_compressBound(std::size_t(rows.size()))), '\0');
+    std::memcpy(out.data(), kMagic, 4);
+    std::memcpy(out.data() + 4, &w, 4);
+    std::memcpy(out.data() + 8, &h, 4);
+    std::memcpy(out.data() + 12, &format, 4);
+    const std::size_t packed = ZSTD_compress(out.data() + kHeader, std::size_t(out.size()) - kHeader, rows.constData(),
+        std::size_t(rows.size()), ZSTD_maxCLevel());
+    if (ZSTD_isError(packed))
+        return {};
+    out.resize(qsizetype(kHeader + packed));
     return out;
 }
 
-QImage DecodePicture(const QByteArray& bytes)
-{
-    if (bytes.size() < kHeader || std::memcmp(bytes.constData(), kMagic, 4) != 0)
-        return {};
-    std::uint32_t w = 0, h = 0;
-    std::memcpy(&w, bytes.constData() + 4, 4);
-    std::memcpy(&h, bytes.constData() + 8, 4);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384 || bytes.size() != kHeader + qsizetype(w) * h * 4)
-        return {};
-    QImage image(int(w), int(h), kPictureFormat);
-    for (int y = 0; y < int(h); ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + kHeader + qsizetype(y) * w * 4, std::size_t(w) * 4);
-    return image;
-}
+QImage DecodePicture(const QByteArray& bytes) { return unpack(bytes.constData(), std::size_t(bytes.size())); }
 
 QPixmap LoadPicture(const QString& name)
 {
     static QHash<QString, QPixmap> loaded;
     if (auto it = loaded.constFind(name); it != loaded.constEnd())
         return *it;
-    QFile file(name + QStringLiteral(".pix"));
-    QPixmap pixmap;
-    if (file.open(QIODevice::ReadOnly))
-        pixmap = QPixmap::fromImage(DecodePicture(file.readAll()));
+    const QResource resource(name + QStringLiteral(".pix"));
+    QImage image;
+    if (resource.isValid()) {
+        // The pictures are stored as they are, already packed; a resource
+        // that the resource compiler packed again is unpacked first.
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            image = unpack(reinterpret_cast<const char*>(resource.data()), std::size_t(resource.size()));
+        else
+            image = DecodePicture(resource.uncompressedData());
+    }
+    // The pixmap takes the image's pixels over instead of copying them.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     loaded.insert(name, pixmap);
     return pixmap;
 }

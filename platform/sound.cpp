@@ -3,38 +3,34 @@
 #include "platform/crt.h"
 #include "platform/hooks_internal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QTimer>
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 
-// One tone as 16-bit mono samples, with short ramps at both ends so that it
-// starts and stops without a click.
-QByteArray tone(unsigned frequency, unsigned ms, int rate)
+using TonePlayer = void (*)(unsigned frequency, unsigned ms);
+
+// The tone player's library beside the program, opened at the first beep;
+// nullptr when it cannot be opened (the beeps are then silent).
+TonePlayer tonePlayer()
 {
-    const int count = static_cast<int>(static_cast<long long>(rate) * ms / 1000);
-    const int ramp = std::min(count / 4, rate / 200);
-    QByteArray data(count * 2, '\0');
-    auto* samples = reinterpret_cast<qint16*>(data.data());
-    for (int i = 0; i < count; ++i) {
-        double gain = 0.35;
-        if (ramp > 0 && i < ramp)
-            gain *= static_cast<double>(i) / ramp;
-        else if (ramp > 0 && i >= count - ramp)
-            gain *= static_cast<double>(count - 1 - i) / ramp;
-        const double phase = 2.0 * std::numbers::pi * frequency * i / rate;
-        samples[i] = static_cast<qint16>(32767.0 * gain * std::sin(phase));
-    }
-    return data;
+    static const TonePlayer player = [] {
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libpelvanto_tono"));
+        return reinterpret_cast<TonePlayer>(library.resolve("pelvanto_tono"));
+    }();
+    return player;
+}
+
+// Input that came while the program was busy was held back; the event
+// loop is woken so that it takes that input as soon as the command ends,
+// not at the next event that happens to come.
+void wakeForHeldInput()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 } // namespace
@@ -45,30 +41,10 @@ bool Beep(unsigned frequency, unsigned milliseconds)
         recorder(frequency, milliseconds);
         return true;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || milliseconds == 0)
-        return true;
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return true;
-
-    QBuffer buffer;
-    buffer.setData(tone(frequency, milliseconds, format.sampleRate()));
-    buffer.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, format);
-    QEventLoop loop;
-    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState)
-            loop.quit();
-    });
-    QTimer::singleShot(static_cast<int>(milliseconds) + 1000, &loop, &QEventLoop::quit);
-    sink.start(&buffer);
-    if (sink.error() == QAudio::NoError && sink.state() != QAudio::StoppedState)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    sink.stop();
+    if (TonePlayer play = tonePlayer()) {
+        play(frequency, milliseconds);
+        wakeForHeldInput();
+    }
     return true;
 }
 
@@ -84,11 +60,24 @@ bool MessageBeep(UINT)
 
 void Espera(long ms)
 {
+    if (auto& recorder = plat::detail::waitRecorder()) {
+        recorder(ms);
+        return;
+    }
     if (plat::detail::instantWaits())
         return;
-    // A busy wait, as the programs' animations expect; the windows keep
-    // painting and answering the desktop, while the student's input waits.
+    // The windows keep painting and answering the desktop while the
+    // student's input waits; the wait sleeps in the event loop rather than
+    // spinning, and ends on the run time's clock.
     const long end = crt::clock() + ms;
-    while (crt::clock() < end)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (long left = ms; left > 0; left = end - crt::clock()) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(static_cast<int>(left));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    wakeForHeldInput();
 }

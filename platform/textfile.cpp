@@ -4,6 +4,10 @@
 
 #include <array>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace crt {
 
 namespace {
@@ -100,8 +104,22 @@ bool TextFile::open(const std::string& path)
     if (file_ != nullptr)
         close();
     failed_ = false;
+    // Opened without waiting, so that a named pipe with no reader or a
+    // device cannot hold the program; only a regular file (or a new one)
+    // is written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
     // Binary, so that the line ends written are exactly ours.
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = ::fdopen(fd, "wb");
+    if (file_ == nullptr)
+        ::close(fd);
     return file_ != nullptr;
 }
 

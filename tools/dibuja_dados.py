@@ -281,12 +281,10 @@ def caption(d, text, x, y, size, anchor="start"):
            anchor=anchor)
 
 
-def background():
-    W, H = 789, 544
-    rng = random.Random(7)
-    d = Document(W, H)
-    # The panel's grain is mostly banding in its gradient: many stops cost
-    # nothing to draw, where every wavy grain line costs a millisecond.
+def banded_wood(d, y0, y1):
+    """The paint of a light wooden panel from y0 to y1.  Its grain is mostly
+    banding in the gradient: many stops cost nothing to draw, where every
+    wavy grain line costs a millisecond."""
     band = random.Random(11)
     stops = []
     for i in range(41):
@@ -295,7 +293,14 @@ def background():
         k = band.uniform(-0.07, 0.07)
         stops.append((round(t, 4), "#%02x%02x%02x" % tuple(
             max(0, min(255, int(c * (1 + k)))) for c in base)))
-    panel = d.linear(stops, 0, PANEL_Y, 0, H, user=True)
+    return d.linear(stops, 0, y0, 0, y1, user=True)
+
+
+def background():
+    W, H = 789, 544
+    rng = random.Random(7)
+    d = Document(W, H)
+    panel = banded_wood(d, PANEL_Y, H)
     rail = d.linear([(0, "#7a3a18"), (0.04, "#5a2810"), (0.9, "#5a2810"),
                      (0.96, "#7a3a18"), (1, "#3a1808")],
                     0, 0, 0, PANEL_Y, user=True)

@@ -344,8 +344,11 @@ void CMSFlexGrid::SetRowCount(long rows)
     if (rows < 1 || rows > kMaxRows)
         return;
     d_->rows = rows;
-    if (d_->table)
+    if (d_->table) {
         d_->table->setRowCount(int(rows - 1));
+        // Every page the program fills starts at its first row.
+        d_->table->scrollToTop();
+    }
 }
 
 void CMSFlexGrid::SetColumnCount(long columns)

@@ -3,6 +3,7 @@
 #include "platform/crt.h"
 
 #include <QBarSeries>
+#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -19,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <sstream>
 
 std::string ControlSetting(const std::string& init, const std::string& key, bool* found)
 {
@@ -71,7 +74,13 @@ struct Picture {
     int labelStep = 0;
     int tickStep = 0;
     std::vector<std::vector<float>> values; // one row per set, of its own length
-    std::vector<std::string> labels;        // per point of the axis; empty shows its number
+    // Per point of the axis: none shows the point's number, a text written
+    // empty shows nothing.
+    std::vector<std::optional<std::string>> labels;
+    // The bar colours of the stored settings: with one set, point i takes
+    // colour i (cycling); with more, set s takes colour s. None: the
+    // chart's own colours, by set.
+    std::vector<QRgb> colours;
     // The point axis holds the longest set.
     int pointCount() const
     {
@@ -156,6 +165,25 @@ QPen axisPen()
 
 QColor setColour(int set) { return kSetColours[set % std::size(kSetColours)]; }
 
+// "#2f6db5,#3a9a4a" (commas or blanks between them); what is no colour is
+// left out.
+std::vector<QRgb> parseColours(const std::string& text)
+{
+    std::vector<QRgb> colours;
+    std::string item;
+    std::istringstream in(text);
+    while (std::getline(in, item, ',')) {
+        std::istringstream words(item);
+        std::string word;
+        while (words >> word) {
+            const QColor c(QString::fromStdString(word));
+            if (c.isValid())
+                colours.push_back(c.rgb());
+        }
+    }
+    return colours;
+}
+
 // The points of a curve, handed over at once (adding them one by one costs
 // time that grows with the square of the count). The inner points of a
 // straight run are left out: the line is the same, and a dashed reference
@@ -193,8 +221,8 @@ struct CGraph::Impl {
     int lastPointCount = 0;
     int currentSet = 1;
     int currentPoint = 1;
-    std::vector<std::vector<float>> values;       // [set][point], grown as written
-    std::vector<std::vector<std::string>> labels; // [set][point]
+    std::vector<std::vector<float>> values;                      // [set][point], grown as written
+    std::vector<std::vector<std::optional<std::string>>> labels; // [set][point]
 
     // What is drawn. The chart itself is built only once its host has been
     // painted, so that a window with a chart shows itself at once; until
@@ -209,6 +237,7 @@ struct CGraph::Impl {
     Picture drawn;
     ValueScale drawnScale;
     std::vector<std::pair<int, std::string>> shownLabels;
+    std::vector<std::vector<QRgb>> shownColours; // [set][point] of the bars drawn
     int shownTickStep = 0;
     qreal labelledWidth = -1; // plot width the point axis was laid out for
     int rebuilds = 0;
@@ -220,6 +249,8 @@ struct CGraph::Impl {
         return i < pointCounts.size() && pointCounts[i] >= 0 ? pointCounts[i] : lastPointCount;
     }
     void reset(const std::string& init);
+    // Points beyond a set's number of points are gone.
+    void dropBeyondCounts();
     // Lets go of the chart view, destroying it or leaving it to its host.
     void release(bool destroy);
     void clearData();
@@ -278,6 +309,7 @@ void CGraph::Impl::reset(const std::string& init)
     written.title = ControlSetting(init, "title");
     written.pointCaption = ControlSetting(init, "pointcaption");
     written.valueCaption = ControlSetting(init, "valuecaption");
+    written.colours = parseColours(ControlSetting(init, "colours"));
     currentSet = 1;
     currentPoint = 1;
     clearData();
@@ -297,6 +329,19 @@ void CGraph::Impl::release(bool destroy)
     axisX = nullptr;
     axisY = nullptr;
     drawnOnce = false;
+}
+
+void CGraph::Impl::dropBeyondCounts()
+{
+    auto drop = [](auto& rows, size_t s, int n) {
+        if (s < rows.size() && rows[s].size() > size_t(n))
+            rows[s].resize(size_t(n));
+    };
+    for (size_t s = 0; s < std::max(values.size(), labels.size()); ++s) {
+        const int n = pointCountOf(int(s) + 1);
+        drop(values, s, n);
+        drop(labels, s, n);
+    }
 }
 
 void CGraph::Impl::clearData()
@@ -320,7 +365,7 @@ Picture CGraph::Impl::picture() const
             p.values[s][i] = std::isfinite(values[s][i]) ? values[s][i] : 0.0f;
     }
     const int pointCount = p.pointCount();
-    p.labels.assign(size_t(pointCount), std::string());
+    p.labels.assign(size_t(pointCount), std::nullopt);
     // The point axis is shared: a point shows the label of the first set
     // that gave it one.
     for (size_t s = labels.size(); s-- > 0;) {
@@ -328,7 +373,7 @@ Picture CGraph::Impl::picture() const
             continue;
         const size_t n = std::min(labels[s].size(), size_t(pointCount));
         for (size_t i = 0; i < n; ++i) {
-            if (!labels[s][i].empty())
+            if (labels[s][i])
                 p.labels[i] = labels[s][i];
         }
     }
@@ -460,18 +505,48 @@ void CGraph::Impl::render()
     else
         axisX->setRange(0, n - 1);
 
+    shownColours.clear();
     if (drawn.kind == kBars && n > 0) {
-        auto* series = new QBarSeries;
+        // The rows of bars and their colours. One set coloured by point is
+        // drawn as one row per colour, holding the points of that colour and
+        // stacked, so that every bar keeps its place.
+        const std::vector<QRgb>& colours = drawn.colours;
+        const bool byPoint = drawn.values.size() == 1 && !colours.empty();
+        std::vector<std::vector<float>> rows;
+        std::vector<QColor> rowColours;
+        QAbstractBarSeries* series = nullptr;
+        if (byPoint) {
+            const size_t k = std::min(colours.size(), size_t(n));
+            rows.assign(k, std::vector<float>(size_t(n), 0.0f));
+            shownColours.assign(1, std::vector<QRgb>(size_t(n)));
+            for (size_t i = 0; i < size_t(n); ++i) {
+                rows[i % k][i] = drawn.values[0][i];
+                shownColours[0][i] = colours[i % k];
+            }
+            for (size_t c = 0; c < k; ++c)
+                rowColours.emplace_back(colours[c]);
+            series = new QStackedBarSeries;
+        } else {
+            rows = drawn.values;
+            for (size_t s = 0; s < rows.size(); ++s) {
+                const QColor colour = colours.empty() ? setColour(int(s)) : QColor(colours[s % colours.size()]);
+                rowColours.push_back(colour);
+                shownColours.emplace_back(rows[s].size(), colour.rgb());
+            }
+            series = new QBarSeries;
+        }
         series->setBarWidth(0.8);
-        for (size_t s = 0; s < drawn.values.size(); ++s) {
+        for (size_t s = 0; s < rows.size(); ++s) {
             auto* set = new QBarSet(QString());
-            const QColor colour = setColour(int(s));
+            const QColor colour = rowColours[s];
             set->setColor(colour);
-            // Wide enough bars get a fine darker edge; thin ones their colour only.
+            // Wide enough bars get a fine darker edge; thin ones their colour
+            // only, and so do stacked rows, whose empty points would leave
+            // their edge across the bars of the others.
             QPen edge(colour.darker(115), 0.8);
             edge.setCosmetic(true);
-            set->setPen(n > 150 ? QPen(Qt::NoPen) : edge);
-            set->append(QList<qreal>(drawn.values[s].begin(), drawn.values[s].end()));
+            set->setPen(n > 150 || byPoint ? QPen(Qt::NoPen) : edge);
+            set->append(QList<qreal>(rows[s].begin(), rows[s].end()));
             series->append(set);
         }
         chart->addSeries(series);
@@ -532,12 +607,12 @@ void CGraph::Impl::layoutPointAxis()
     const QFontMetricsF metrics(axisX->labelsFont());
     std::vector<QString> texts(static_cast<size_t>(n));
     std::vector<qreal> widths(static_cast<size_t>(n), -1);
+    // A point whose label was written empty has no text.
     auto text = [&](int i) -> const QString& {
         QString& t = texts[size_t(i)];
-        if (t.isEmpty()) {
-            const std::string& label = drawn.labels[size_t(i)];
-            t = label.empty() ? QString::number(i + 1) : QString::fromStdString(label);
-        }
+        const std::optional<std::string>& label = drawn.labels[size_t(i)];
+        if (t.isEmpty())
+            t = label ? QString::fromStdString(*label) : QString::number(i + 1);
         return t;
     };
     auto width = [&](int i) {
@@ -585,7 +660,7 @@ void CGraph::Impl::layoutPointAxis()
     std::set<QString> used;
     QString blank;
     for (int i = 0; i < n; ++i) {
-        const bool labelled = i % labelStep == 0 && inside(i);
+        const bool labelled = i % labelStep == 0 && !text(i).isEmpty() && inside(i);
         if (!labelled && i % tickStep != 0)
             continue;
         QString mark = labelled ? text(i).toHtmlEscaped() : QString();
@@ -685,6 +760,11 @@ void CGraph::SetSetCount(short count)
         d_->values.resize(size_t(count));
     if (d_->labels.size() > size_t(count))
         d_->labels.resize(size_t(count));
+    // The sets are laid out anew: each takes the number of points written
+    // last until its own is written, whichever set was current then (a chart
+    // of one set after one of two writes its PointCount before CurrentSet).
+    d_->pointCounts.clear();
+    d_->dropBeyondCounts();
 }
 
 void CGraph::SetCurrentSet(short set)
@@ -711,17 +791,8 @@ void CGraph::SetPointCount(short count)
         d_->pointCounts[size_t(set - 1)] = count;
     }
     d_->lastPointCount = count;
-    // Points beyond a set's new count are gone, also from the sets that take
-    // the count written last.
-    auto drop = [](auto& rows, size_t s, int n) {
-        if (s < rows.size() && rows[s].size() > size_t(n))
-            rows[s].resize(size_t(n));
-    };
-    for (size_t s = 0; s < std::max(d_->values.size(), d_->labels.size()); ++s) {
-        const int n = d_->pointCountOf(int(s) + 1);
-        drop(d_->values, s, n);
-        drop(d_->labels, s, n);
-    }
+    // Also from the sets that take the count written last.
+    d_->dropBeyondCounts();
 }
 
 void CGraph::SetLabelStep(short step)
@@ -770,7 +841,7 @@ void CGraph::SetPointValue(float value)
 void CGraph::SetPointLabel(const std::string& label)
 {
     record("PointLabel", label);
-    if (std::string* l = cell(d_->labels, d_->currentSet, d_->currentPoint))
+    if (std::optional<std::string>* l = cell(d_->labels, d_->currentSet, d_->currentPoint))
         *l = label;
 }
 
@@ -812,6 +883,17 @@ std::pair<double, double> CGraph::drawnValueRange() const
 {
     d_->ensureView();
     return {d_->drawnScale.lo, d_->drawnScale.hi};
+}
+
+std::vector<COLORREF> CGraph::drawnBarColours(int set) const
+{
+    d_->ensureView();
+    std::vector<COLORREF> colours;
+    if (set >= 1 && size_t(set) <= d_->shownColours.size()) {
+        for (QRgb c : d_->shownColours[size_t(set - 1)])
+            colours.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
+    }
+    return colours;
 }
 
 int CGraph::rebuildCount() const { return d_->rebuilds; }

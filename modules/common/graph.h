@@ -44,7 +44,8 @@ public:
     void SetCurrentSet(short set);
     void SetCurrentPoint(short point);
     // Number of points of the current set, 0..6000; a set whose number is
-    // never written takes the number written last.
+    // not written since the last SetCount or clear takes the number written
+    // last.
     void SetPointCount(short count);
     // Spacing in points of the labels (0: chosen to fit) and of the ticks.
     void SetLabelStep(short step);
@@ -61,8 +62,15 @@ public:
     int drawnSetCount() const;
     int drawnPointCount() const;
     std::vector<float> drawnValues(int set) const;
-    // The labels shown along the point axis: point number and text.
+    // The labels shown along the point axis: point number and text. A point
+    // without a label shows its number; one whose label was written empty
+    // shows nothing.
     std::vector<std::pair<int, std::string>> drawnLabels() const;
+    // The colour of each bar of a set, as drawn. The stored setting
+    // "colours=#rrggbb,#rrggbb,..." colours a chart of one set point by
+    // point and a chart of more sets set by set; without it every set has
+    // a colour of the chart's own.
+    std::vector<COLORREF> drawnBarColours(int set) const;
     std::string drawnTitle() const;
     // Points between two ticks of the point axis, as drawn.
     int drawnTickStep() const;

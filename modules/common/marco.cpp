@@ -84,8 +84,9 @@ void CDialogoModulo::OnPaint(QPainter& painter)
         painter.drawPixmap(x, y, kCxIcono, kCyIcono, RenderBitmap(variantes_.icono));
     }
     // The module's duty runs once the paint is over, so that what it
-    // refreshes never paints inside this paint.
-    if (deberPendiente_)
+    // refreshes never paints inside this paint; a control that repaints
+    // itself is no paint of the dialog.
+    if (deberPendiente_ || !PaintExposesDialog())
         return;
     deberPendiente_ = true;
     QTimer::singleShot(0, dialogWidget(), [this] {

@@ -39,6 +39,26 @@ DescripcionTabla DescripcionSegundaFamilia(const std::string& sufijo, int maximo
     return d;
 }
 
+DialogTemplate PlantillaPrimeraFamilia(const std::string& ajustesTabla)
+{
+    using CK = ControlKind;
+    return {136, "Pantalla con las Muestras Obtenidas", 256, 199, 0,
+        {
+            {IDCANCEL, CK::DefPushButton, "&VOLVER AL MENU", 41, 172, 174, 20, 0, {}},
+            {IDC_TABLA, CK::Custom, "", 7, 11, 164, 112, 0, ajustesTabla},
+            {IDC_PRIMERAS, CK::PushButton, "&PRIMERAS", 186, 20, 56, 14, 0, {}},
+            {IDC_ULTIMAS, CK::PushButton, "&ULTIMAS", 186, 38, 56, 14, 0, {}},
+            {IDC_ANTERIORES, CK::PushButton, "&ANTERIORES", 186, 56, 56, 14, 0, {}},
+            {IDC_SIGUIENTES, CK::PushButton, "&SIGUIENTES", 187, 74, 55, 14, 0, {}},
+            {IDC_DESDE, CK::Edit, "", 192, 95, 46, 15, ES_NUMBER, {}},
+            {IDC_NOMBRE, CK::Edit, "", 78, 140, 113, 16, 0, {}},
+            {IDC_GUARDAR, CK::PushButton, "&GUARDAR", 195, 140, 49, 16, 0, {}},
+            {IDC_VER_A_PARTIR, CK::GroupBox, "Ver a partir jugada", 179, 7, 70, 116, 0, {}},
+            {-1, CK::GroupBox, "Guardar datos en un fichero", 7, 129, 242, 35, 0, {}},
+            {-1, CK::Text, "Nombre del Fichero (sin extensión)", 13, 140, 65, 18, 0, {}},
+        }};
+}
+
 CTablaDatosBase::CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTabla descripcion, CDialog* parent)
     : CDialog(plantilla, parent), desc_(std::move(descripcion))
 {
@@ -132,7 +152,7 @@ void CTablaDatosBase::RellenaTabla()
         return;
     }
     const int total = Total();
-    const int desde = m_nDesde;
+    const int desde = PrimeraFilaMostrada();
     int filas = total <= kFilasPagina ? total : std::min(kFilasPagina, total - desde + 1);
     // Only rows that exist are ever read, whatever the first row holds.
     if (desde < 1)
@@ -161,7 +181,7 @@ void CTablaDatosBase::MuestraPagina(int desde)
         UpdateData(FALSE);
         return;
     }
-    m_nDesde = std::clamp(desde, 1, std::max(1, Total()));
+    m_nDesde = std::clamp(desde, 1, std::max(1, MayorPrimeraFila()));
     desdeAceptado_ = m_nDesde;
     ActualizaBotones();
     RellenaTabla();
@@ -219,8 +239,8 @@ void CTablaDatosBase::OnGuardar()
         Error(desc_.error34);
         return;
     }
-    const int total = Total();
-    for (int k = 1; k <= total; ++k)
+    const int lineas = FilasFichero();
+    for (int k = 1; k <= lineas; ++k)
         fichero.write(LineaFichero(k));
     fichero.write(BloqueFinal());
     // A disk that fills up or a device that refuses the bytes is a failed

@@ -88,6 +88,12 @@ DescripcionTabla DescripcionPrimeraFamilia(const std::string& sufijo, int maximo
 // module gives its control numbers and exchange order.
 DescripcionTabla DescripcionSegundaFamilia(const std::string& sufijo, int maximo);
 
+// The first family's template, which its modules share but for the grid's
+// stored settings (rows, columns, weight and header): dialog 136, "Pantalla
+// con las Muestras Obtenidas", 256 by 199 dialog units, VOLVER the default
+// button and Cancel.
+DialogTemplate PlantillaPrimeraFamilia(const std::string& ajustesTabla);
+
 class CTablaDatosBase : public CDialog {
 public:
     CTablaDatosBase(const DialogTemplate& plantilla, DescripcionTabla descripcion, CDialog* parent = nullptr);
@@ -117,7 +123,7 @@ protected:
     virtual int Total() const = 0;
     // The texts of columns 1.. of row j (1..Total()).
     virtual std::vector<std::string> Columnas(int j) const = 0;
-    // The line of row k of the file, its "\n" included.
+    // Line k (1..FilasFichero()) of the file, its "\n" included.
     virtual std::string LineaFichero(int k) const = 0;
     // What the file holds after the rows.
     virtual std::string BloqueFinal() const = 0;
@@ -138,6 +144,12 @@ protected:
     virtual std::optional<int> PrimeraFilaUltimas() const;
     // The largest first row that may be typed.
     virtual int MayorPrimeraFila() const { return Total(); }
+    // The first row a fill shows: the first row chosen, unless the module
+    // always shows its rows from the same one.
+    virtual int PrimeraFilaMostrada() const { return m_nDesde; }
+    // The lines the file holds before its closing block: one per row unless
+    // the module writes a fixed number of them.
+    virtual int FilasFichero() const { return Total(); }
 
     virtual void ActualizaBotones();
     void RellenaTabla();

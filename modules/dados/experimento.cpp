@@ -3,6 +3,7 @@
 #include "platform/crt.h"
 
 #include <algorithm>
+#include <array>
 
 int g_nDados = DADOS_INICIO;
 double g_dProbCara[6] = {PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA, PROB_EQUILIBRADA,
@@ -54,9 +55,9 @@ void BorraResultados()
     std::fill(std::begin(g_nFrecMaximo), std::end(g_nFrecMaximo), 0);
 }
 
-int TiraDado(const double prob[5])
+int CaraDeSorteo(int r, const double prob[5])
 {
-    const double u = crt::rand() * 1.0 / 32767.0;
+    const double u = r * 1.0 / 32767.0;
     // The thresholds are added from the left each time, as the faces are
     // tried in order; a draw of 0 belongs to no face below 6.
     double c = prob[0];
@@ -71,6 +72,31 @@ int TiraDado(const double prob[5])
     return 6;
 }
 
+namespace {
+// The face of every draw of the generator for the probabilities it was
+// worked out for, each found by the rule itself: a die is then one draw
+// and one look-up, and the faces are exactly the rule's.
+struct TablaCaras {
+    bool hecha = false;
+    double prob[5] = {};
+    std::array<unsigned char, crt::kRandMax + 1> cara{};
+};
+
+const TablaCaras& CarasPorSorteo(const double prob[5])
+{
+    static TablaCaras t;
+    if (!t.hecha || !std::equal(prob, prob + 5, t.prob)) {
+        std::copy(prob, prob + 5, t.prob);
+        for (int r = 0; r <= crt::kRandMax; ++r)
+            t.cara[std::size_t(r)] = static_cast<unsigned char>(CaraDeSorteo(r, prob));
+        t.hecha = true;
+    }
+    return t;
+}
+} // namespace
+
+int TiraDado(const double prob[5]) { return CarasPorSorteo(prob).cara[std::size_t(crt::rand())]; }
+
 bool JuegaJugada(const std::function<void(int, int)>& muestraCara)
 {
     if (g_nJugadas == 0)
@@ -81,8 +107,9 @@ bool JuegaJugada(const std::function<void(int, int)>& muestraCara)
     int suma = 0;
     int menor = 6;
     int mayor = 1;
+    const TablaCaras& caras = CarasPorSorteo(g_dProbCara);
     for (int i = 1; i <= g_nDados; ++i) {
-        const int f = TiraDado(g_dProbCara);
+        const int f = caras.cara[std::size_t(crt::rand())];
         if (muestraCara)
             muestraCara(f, i);
         suma += f;

@@ -46,7 +46,10 @@ void NuevoExperimento();
 // cleared by its first play.
 void CambiaNumeroDados(int n);
 
-// One die from the probabilities of faces 1 to 5.
+// The face that draw r (0..32767) of the generator gives a die of the
+// probabilities of faces 1 to 5.
+int CaraDeSorteo(int r, const double prob[5]);
+// One die from the probabilities of faces 1 to 5: one draw of the generator.
 int TiraDado(const double prob[5]);
 inline int Minimo(int a, int b) { return a < b ? a : b; }
 inline int Maximo(int a, int b) { return a > b ? a : b; }

@@ -56,23 +56,8 @@ const DialogTemplate& PlantillaPrincipal()
 
 const DialogTemplate& PlantillaTablaDatos()
 {
-    static const DialogTemplate t{
-        IDD_TABLADATOS, "Pantalla con las Muestras Obtenidas", 256, 199, 0,
-        {
-            {IDCANCEL, CK::DefPushButton, "&VOLVER AL MENU", 41, 172, 174, 20, 0, {}},
-            {IDC_TABLA, CK::Custom, "", 7, 11, 164, 112, 0,
-                "rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA    |^MAXIMO |^MINIMO  "},
-            {IDC_PRIMERAS, CK::PushButton, "&PRIMERAS", 186, 20, 56, 14, 0, {}},
-            {IDC_ULTIMAS, CK::PushButton, "&ULTIMAS", 186, 38, 56, 14, 0, {}},
-            {IDC_ANTERIORES, CK::PushButton, "&ANTERIORES", 186, 56, 56, 14, 0, {}},
-            {IDC_SIGUIENTES, CK::PushButton, "&SIGUIENTES", 187, 74, 55, 14, 0, {}},
-            {IDC_DESDE, CK::Edit, "", 192, 95, 46, 15, ES_NUMBER, {}},
-            {IDC_NOMBRE, CK::Edit, "", 78, 140, 113, 16, 0, {}},
-            {IDC_GUARDAR, CK::PushButton, "&GUARDAR", 195, 140, 49, 16, 0, {}},
-            {IDC_VER_A_PARTIR, CK::GroupBox, "Ver a partir jugada", 179, 7, 70, 116, 0, {}},
-            {-1, CK::GroupBox, "Guardar datos en un fichero", 7, 129, 242, 35, 0, {}},
-            {-1, CK::Text, "Nombre del Fichero (sin extensión)", 13, 140, 65, 18, 0, {}},
-        }};
+    static const DialogTemplate t = PlantillaPrimeraFamilia(
+        "rows=2\ncols=4\nbold=1\nheader=^ JUGADA  |^SUMA    |^MAXIMO |^MINIMO  ");
     return t;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -222,15 +221,24 @@ TEST_F(FlexGridTest, ColumnsTooManyForTheWidthKeepTheirTitlesAndScrollSidewaysUn
     EXPECT_EQ(columnWidths(), t->viewport()->width());
 }
 
-TEST_F(FlexGridTest, HundredRowsFillQuickly)
+TEST_F(FlexGridTest, EveryFilledPageStartsAtItsFirstRow)
 {
-    QElapsedTimer timer;
-    timer.start();
     fill(100);
     settle();
-    const qint64 ms = timer.elapsed();
-    RecordProperty("fill_ms", int(ms));
-    EXPECT_LT(ms, 100);
+    QScrollBar* bar = grid->table()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_GT(bar->value(), 0);
+    fill(100); // the next page
+    EXPECT_EQ(bar->value(), 0);
+}
+
+// How fast a page fills is measured by tests/bench_controles.cpp.
+TEST_F(FlexGridTest, HundredRowsFillEveryCell)
+{
+    fill(100);
+    settle();
+    EXPECT_EQ(grid->shownRows(), 100);
+    EXPECT_EQ(grid->cellText(1, 0), "10");
     EXPECT_EQ(grid->cellText(100, 3), "1003");
 }
 

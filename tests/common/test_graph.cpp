@@ -1,4 +1,5 @@
 #include "modules/common/graph.h"
+#include "tests/support/testkit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
 #include <QWidget>
 
@@ -252,6 +253,87 @@ TEST_F(GraphTest, EachSetHasItsOwnNumberOfPoints)
     EXPECT_EQ(graph->view()->chart()->series().size(), 1);
 }
 
+// A chart of two sets followed by one of one set that writes PointCount
+// before CurrentSet (the current set is still the second): the one set has
+// the points written last, not those it had in the chart before.
+TEST_F(GraphTest, WritingTheSetCountLaysTheSetsOutAnew)
+{
+    graph->SetSetCount(2);
+    for (short s = 1; s <= 2; ++s) {
+        graph->SetCurrentSet(s);
+        graph->SetPointCount(12);
+        setValues(s, std::vector<float>(12, 0.5f));
+    }
+    graph->SetDrawRequest(2);
+    graph->SetSetCount(1);
+    graph->SetPointCount(3);
+    setValues(1, {0.25f, 0.75f, 1.0f});
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnSetCount(), 1);
+    EXPECT_EQ(graph->drawnValues(1), (std::vector<float>{0.25f, 0.75f, 1.0f}));
+}
+
+// The colour of the bar drawn at point `punto` of a chart of one set, read
+// off the screen half way up the bar.
+QColor barColourOnScreen(CGraph& graph, int punto, float valor)
+{
+    QChart* chart = graph.view()->chart();
+    const QPointF centro = chart->mapToPosition(QPointF(punto - 1, valor / 2), chart->series().at(0));
+    const QImage imagen = graph.view()->grab().toImage();
+    return imagen.pixelColor(graph.view()->mapFromScene(centro));
+}
+
+// The stored colours follow the legend a module draws beside its chart: one
+// set takes them point by point, more sets set by set.
+TEST_F(GraphTest, StoredColoursPaintTheBarsByPointOrBySet)
+{
+    attach("kind=4\ncolours=#2f6db5, #3a9a4a,#d04a2c", 376, 248);
+    const COLORREF azul = RGB(0x2f, 0x6d, 0xb5), verde = RGB(0x3a, 0x9a, 0x4a), rojo = RGB(0xd0, 0x4a, 0x2c);
+    graph->SetSetCount(1);
+    graph->SetPointCount(4);
+    setValues(1, {0.25f, 0.5f, 1.0f, 0.75f});
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnValues(1), (std::vector<float>{0.25f, 0.5f, 1.0f, 0.75f}));
+    EXPECT_EQ(graph->drawnBarColours(1), (std::vector<COLORREF>{azul, verde, rojo, azul}));
+    QApplication::processEvents();
+    EXPECT_EQ(barColourOnScreen(*graph, 2, 0.5f), QColor(0x3a, 0x9a, 0x4a));
+    EXPECT_EQ(barColourOnScreen(*graph, 3, 1.0f), QColor(0xd0, 0x4a, 0x2c));
+
+    graph->SetSetCount(2);
+    for (short s = 1; s <= 2; ++s) {
+        graph->SetCurrentSet(s);
+        graph->SetPointCount(3);
+        setValues(s, {0.1f, 0.2f, 0.3f});
+    }
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnBarColours(1), (std::vector<COLORREF>(3, azul)));
+    EXPECT_EQ(graph->drawnBarColours(2), (std::vector<COLORREF>(3, verde)));
+
+    // Without stored colours each set keeps a colour of its own.
+    attach("kind=4", 376, 248);
+    graph->SetSetCount(2);
+    graph->SetPointCount(2);
+    graph->SetDrawRequest(2);
+    const auto uno = graph->drawnBarColours(1), dos = graph->drawnBarColours(2);
+    ASSERT_EQ(uno.size(), 2u);
+    EXPECT_EQ(uno[0], uno[1]);
+    EXPECT_NE(uno[0], dos.at(0));
+}
+
+TEST_F(GraphTest, ALabelWrittenEmptyShowsNothing)
+{
+    graph->SetPointCount(3);
+    setValues(1, {1, 2, 3});
+    graph->SetLabelStep(1);
+    graph->SetCurrentPoint(2);
+    graph->SetPointLabel("");
+    graph->SetCurrentPoint(3);
+    graph->SetPointLabel("Total");
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnLabels(), (std::vector<std::pair<int, std::string>>{{1, "1"}, {3, "Total"}}));
+    expectLabelsReadable();
+}
+
 TEST_F(GraphTest, PointCountDropsLaterPointsAndUnwrittenPointsAreZero)
 {
     graph->SetPointCount(4);
@@ -447,6 +529,23 @@ TEST_F(GraphTest, RecorderReportsEveryWrite)
     EXPECT_EQ(writes, expected);
 }
 
+TEST_F(GraphTest, TheChartLogTellsTheWritesOfEachChart)
+{
+    QWidget otherHost;
+    CGraph other;
+    ControlDef def;
+    def.id = kId + 1;
+    def.kind = ControlKind::Custom;
+    other.Attach(&otherHost, def);
+    testkit::ChartLog log;
+    graph->SetChartKind(9);
+    other.SetChartTitle("Equilibrio");
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(log.writesTo(kId), (std::vector<std::string>{"ChartKind=9", "DrawRequest=2"}));
+    EXPECT_EQ(log.writesTo(kId + 1), (std::vector<std::string>{"ChartTitle=Equilibrio"}));
+    EXPECT_EQ(log.writes.size(), 3u);
+}
+
 TEST_F(GraphTest, UnchangedDrawRequestDoesNothing)
 {
     drawDice(12);
@@ -531,25 +630,20 @@ TEST_F(GraphTest, StoredSettingsGiveTheStartingChart)
     EXPECT_EQ(graph->drawnKind(), 4);
 }
 
-TEST_F(GraphTest, SixThousandPointCurveRedrawsQuickly)
+// How fast it redraws is measured by tests/bench_controles.cpp.
+TEST_F(GraphTest, SixThousandPointCurvesAreDrawnWhole)
 {
     attach("kind=6", 600, 400);
     graph->SetPointCount(6000);
-    qint64 best = 1'000'000;
     for (int round = 0; round < 3; ++round) {
         std::vector<float> values(6000);
         for (int i = 0; i < 6000; ++i)
             values[size_t(i)] = float(std::sin(i / (100.0 + round)) + 1);
         setValues(1, values);
-        QElapsedTimer timer;
-        timer.start();
         graph->SetDrawRequest(2);
         graph->view()->viewport()->repaint();
-        best = std::min(best, timer.elapsed());
         ASSERT_EQ(graph->drawnValues(1), values);
     }
-    RecordProperty("best_redraw_ms", int(best));
-    EXPECT_LT(best, 100);
 }
 
 } // namespace

@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     bool hayDatos = true;
     int primeraAlAbrir = -1;       // -1: the common rule
     bool ultimasSoloCampos = false;
+    int mayorPrimera = -1;    // -1: the total
+    int primeraMostrada = -1; // -1: the first row chosen
+    int lineasFichero = -1;   // -1: one per row
     std::vector<std::string> llamadas;
 
 protected:
@@ -79,6 +83,15 @@ protected:
     {
         return ultimasSoloCampos ? std::nullopt : CTablaDatosBase::PrimeraFilaUltimas();
     }
+    int MayorPrimeraFila() const override
+    {
+        return mayorPrimera >= 0 ? mayorPrimera : CTablaDatosBase::MayorPrimeraFila();
+    }
+    int PrimeraFilaMostrada() const override
+    {
+        return primeraMostrada >= 0 ? primeraMostrada : CTablaDatosBase::PrimeraFilaMostrada();
+    }
+    int FilasFichero() const override { return lineasFichero >= 0 ? lineasFichero : CTablaDatosBase::FilasFichero(); }
     void PreparaTabla() override
     {
         llamadas.push_back("prepara");
@@ -90,36 +103,7 @@ private:
     int total_;
 };
 
-class TablaComun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/tabla_comun_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    BoxScript cajas;
-    fs::path previa_, carpeta_;
-};
+class TablaComun : public FolderTest {};
 
 } // namespace
 
@@ -129,7 +113,7 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     std::string campo, titulos;
     int filas = 0;
     bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         titulos = t.m_Tabla.headerTitles().at(1);
         setText(d, IDC_DESDE, "000");
@@ -148,13 +132,13 @@ TEST_F(TablaComun, AVolverThatAcceptsWritesBackARefusedRowAndClosesAsOk)
     EXPECT_EQ(filas, 100);
     EXPECT_FALSE(abierto);
     EXPECT_EQ(r, IDOK);
-    ASSERT_EQ(cajas.shown().size(), 2u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
-    EXPECT_EQ(cajas.shown()[1].text, " Guardado en x_prueba.wvk");
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(boxes.shown()[1].text, " Guardado en x_prueba.wvk");
     std::string esperado;
     for (int k = 1; k <= 300; ++k)
         esperado += std::to_string(k) + "\r\n";
-    EXPECT_EQ(leeFichero("x_prueba.wvk"), esperado + "fin\r\n");
+    EXPECT_EQ(readFile("x_prueba.wvk"), esperado + "fin\r\n");
 }
 
 TEST(DescripcionSegundaFamilia, HoldsTheTextsOfTheDecayDiffusionAndEquilibriumTables)
@@ -185,8 +169,8 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
         if (nombreAntes)
             d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
         Tabla dlg(300, d);
-        cajas.clear();
-        corre(dlg, [&](CDialog& t) {
+        boxes.clear();
+        runModal(dlg, [&](CDialog& t) {
             {
                 const QSignalBlocker sinAviso(t.controlWidget(IDC_DESDE));
                 setText(t, IDC_DESDE, "");
@@ -195,8 +179,8 @@ TEST_F(TablaComun, TheFieldsAreExchangedInTheModulesOrder)
             click(t, IDC_GUARDAR);
         });
         EXPECT_EQ(dlg.m_strNombre, nombreAntes ? "n" : "");
-        ASSERT_EQ(cajas.shown().size(), 1u);
-        EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
         EXPECT_FALSE(fs::exists("n_prueba.wvk"));
     }
 }
@@ -208,7 +192,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     dlg.primeraAlAbrir = 0;
     int filas = -1;
     std::vector<std::string> campos;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         auto& t = static_cast<Tabla&>(d);
         filas = t.m_Tabla.shownRows();
         campos.push_back(textOf(d, IDC_DESDE));
@@ -222,7 +206,7 @@ TEST_F(TablaComun, WithoutDataTheTableShowsItsTitlesAndSavesNothing)
     });
     EXPECT_EQ(filas, 0);
     EXPECT_EQ(campos, (std::vector<std::string>{"0", "100", "x"}));
-    EXPECT_TRUE(cajas.shown().empty());
+    EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
@@ -232,7 +216,7 @@ TEST_F(TablaComun, HooksGiveTheFirstRowUltimasAndTheTitlesOnce)
     dlg.primeraAlAbrir = 1;
     dlg.ultimasSoloCampos = true;
     std::string alAbrir, trasUltimas;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         alAbrir = static_cast<Tabla&>(d).m_Tabla.cellText(1, 0);
         click(d, IDC_SIGUIENTES);
         click(d, IDC_ULTIMAS); // writes the fields only: the page stays
@@ -249,13 +233,13 @@ TEST_F(TablaComun, ARefusedRowStaysAsTypedWhereTheModuleSaysSo)
     d.reescribeTrasRechazo = false;
     Tabla dlg(300, d);
     std::string campo;
-    corre(dlg, [&](CDialog& t) {
+    runModal(dlg, [&](CDialog& t) {
         setText(t, IDC_DESDE, "301");
         campo = textOf(t, IDC_DESDE);
     });
     EXPECT_EQ(campo, "301");
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1201");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
 }
 
 TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
@@ -264,5 +248,85 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
     d.idMarco = -1;
     d.idVolver = kVolver;
     Tabla dlg(3, d);
-    EXPECT_EQ(corre(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+    EXPECT_EQ(runModal(dlg, [](CDialog& t) { click(t, kVolver); }), IDCANCEL);
+}
+
+TEST_F(TablaComun, AModuleCanShowItsRowsFromTheFirstAcceptRowsBeyondThemAndWriteMoreLines)
+{
+    // Three rows always shown from the first, first rows up to 51 accepted,
+    // and a file of a fixed 5 lines.
+    Tabla dlg(3);
+    dlg.primeraAlAbrir = 1;
+    dlg.mayorPrimera = 51;
+    dlg.primeraMostrada = 1;
+    dlg.lineasFichero = 5;
+    std::vector<std::string> primeras;
+    std::string campo;
+    int filas = 0;
+    runModal(dlg, [&](CDialog& d) {
+        auto& t = static_cast<Tabla&>(d);
+        setText(d, IDC_DESDE, "40");
+        campo = textOf(d, IDC_DESDE);
+        filas = t.m_Tabla.shownRows();
+        primeras = {t.m_Tabla.cellText(1, 0), t.m_Tabla.cellText(3, 1)};
+        setText(d, IDC_DESDE, "52");
+        typeInto(d, IDC_NOMBRE, "f");
+        click(d, IDC_GUARDAR);
+    });
+    EXPECT_EQ(campo, "40");
+    EXPECT_EQ(filas, 3);
+    EXPECT_EQ(primeras, (std::vector<std::string>{"1", "6"}));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1201");
+    EXPECT_EQ(readFile("f_prueba.wvk"), "1\r\n2\r\n3\r\n4\r\n5\r\nfin\r\n");
+}
+
+// A file that opens but cannot take the rows (a full disk) is a failed
+// save: ERROR 34, never the success box.
+TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
+{
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Tabla dlg(300);
+    runModal(dlg, [](CDialog& d) {
+        typeInto(d, IDC_NOMBRE, "x");
+        click(d, IDC_GUARDAR);
+    });
+    setrlimit(RLIMIT_FSIZE, &antes);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
+}
+
+// The first family's template holds every control its description names,
+// shows the grid's stored titles, and its VOLVER, the default button, closes
+// the table as Cancel on Enter.
+TEST_F(TablaComun, TheFirstFamilysTemplateServesItsDescription)
+{
+    static const DialogTemplate plantilla = PlantillaPrimeraFamilia("rows=2\ncols=2\nheader=^ JUGADA |^ VALOR ");
+    struct Primera : CTablaDatosBase {
+        Primera() : CTablaDatosBase(plantilla, DescripcionPrimeraFamilia("_prueba.zev", 50000)) {}
+        int Total() const override { return 150; }
+        std::vector<std::string> Columnas(int j) const override { return {std::to_string(j)}; }
+        std::string LineaFichero(int k) const override { return std::to_string(k) + "\n"; }
+        std::string BloqueFinal() const override { return ""; }
+    } dlg;
+    std::vector<std::string> titulos;
+    bool todos = true;
+    const int r = runModal(dlg, [&](CDialog& t) {
+        const DescripcionTabla& d = static_cast<Primera&>(t).descripcion();
+        for (int id : {d.idTabla, d.idPrimeras, d.idUltimas, d.idAnteriores, d.idSiguientes, d.idDesde, d.idNombre,
+                 d.idGuardar, d.idMarco})
+            todos = todos && t.controlWidget(id) != nullptr;
+        titulos = static_cast<Primera&>(t).m_Tabla.headerTitles();
+        key(t, Qt::Key_Return);
+    });
+    EXPECT_TRUE(todos);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"JUGADA", "VALOR"}));
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_EQ(dlg.dialogTemplate().caption, "Pantalla con las Muestras Obtenidas");
 }

@@ -129,6 +129,19 @@ TEST_F(Principal, SliderStartsANewExperimentClearedByTheNextPlay)
     EXPECT_EQ(dlg->m_Grafico.drawnPointCount(), 18);
 }
 
+TEST_F(Principal, PicturesAndTheSliderRepaintingThemselvesLeaveTheChartAsItWas)
+{
+    dlg->OnManual();
+    settle();
+    const auto barras = dlg->m_Grafico.drawnValues(1);
+    const int dibujos = dlg->m_Grafico.rebuildCount();
+    moveSlider(3);
+    settle(); // the new pictures and the slider are painted
+    EXPECT_EQ(dlg->m_Grafico.rebuildCount(), dibujos);
+    EXPECT_EQ(dlg->m_Grafico.drawnPointCount(), 72);
+    EXPECT_EQ(dlg->m_Grafico.drawnValues(1), barras);
+}
+
 TEST_F(Principal, TheNextRepaintShowsTheEmptyChartAfterASliderMove)
 {
     dlg->OnManual();

@@ -13,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,44 +37,13 @@ const char* const kTextoError34 =
 const char* const kPrefijoExito = "Los datos se han guardado correctamente en el fichero ";
 
 // Every test runs in a folder of its own with the module state at its start.
-class Dialogos : public ::testing::Test {
+class Dialogos : public FolderTest {
 protected:
     void SetUp() override
     {
         IniciaEstadoDados();
-        previa_ = fs::current_path();
-        char plantilla[] = "/tmp/dialogos_dados_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        fs::current_path(carpeta_);
+        FolderTest::SetUp();
     }
-    void TearDown() override
-    {
-        fs::current_path(previa_);
-        fs::remove_all(carpeta_);
-    }
-    // Runs dlg modally; accion acts on it while it is on screen.
-    static int corre(CDialog& dlg, std::function<void(CDialog&)> accion)
-    {
-        ModalScript guion;
-        guion.then(std::move(accion));
-        return dlg.DoModal();
-    }
-    static std::vector<std::string> ficheros()
-    {
-        std::vector<std::string> nombres;
-        for (const auto& e : fs::directory_iterator(fs::current_path()))
-            nombres.push_back(e.path().filename().string());
-        return nombres;
-    }
-    static std::string leeFichero(const std::string& nombre)
-    {
-        std::ifstream f(nombre, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    BoxScript cajas;
-    fs::path previa_, carpeta_;
 };
 
 // --- Count of plays --------------------------------------------------------
@@ -95,11 +66,11 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         IniciaEstadoDados();
         g_nJugadas = 49990;
         g_nJugadasAuto = 7;
-        cajas.clear();
+        boxes.clear();
         CPAutomatico dlg;
         bool abierto = false;
         std::string mostrado;
-        const int r = corre(dlg, [&](CDialog& d) {
+        const int r = runModal(dlg, [&](CDialog& d) {
             mostrado = textOf(d, IDC_NUMJUGADAS);
             typeInto(d, IDC_NUMJUGADAS, c.escrito);
             click(d, IDOK);
@@ -110,14 +81,14 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
         EXPECT_EQ(r, c.aceptado ? IDOK : IDCANCEL);
         EXPECT_EQ(g_nJugadasAuto, c.aceptado ? 10 : 7);
         if (*c.texto) {
-            ASSERT_EQ(cajas.shown().size(), 1u);
-            EXPECT_EQ(cajas.shown()[0].text, c.texto);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown()[0].text, c.texto);
             if (*c.titulo) {
-                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
-                EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+                EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
+                EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
             }
         } else {
-            EXPECT_TRUE(cajas.shown().empty());
+            EXPECT_TRUE(boxes.shown().empty());
         }
     }
 }
@@ -125,7 +96,7 @@ TEST_F(Dialogos, TheCountMustFitInWhatIsLeftOfTheFiftyThousandPlays)
 TEST_F(Dialogos, CancellingTheCountStoresNothing)
 {
     CPAutomatico dlg;
-    const int r = corre(dlg, [](CDialog& d) {
+    const int r = runModal(dlg, [](CDialog& d) {
         typeInto(d, IDC_NUMJUGADAS, "500");
         click(d, IDCANCEL);
     });
@@ -141,7 +112,7 @@ TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
     bool abierto = false;
     std::array<bool, 2> habilitadas{};
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         habilitadas[0] = enabled(d, IdCara(2));
         click(d, IDC_EQUILIBRADOS); // clears the box
         habilitadas[1] = enabled(d, IdCara(2));
@@ -154,11 +125,11 @@ TEST_F(Dialogos, BalancedDiceClearedAndAcceptedSumToMoreThanOne)
     EXPECT_EQ(campo, "0.166666666666667");
     EXPECT_EQ(g_bDadosCargados, 1);
     EXPECT_TRUE(abierto);
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 1003");
-    EXPECT_EQ(cajas.shown()[0].text, "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras "
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].caption, "ERROR 1003");
+    EXPECT_EQ(boxes.shown()[0].text, "ERROR 1003. La suma de las probabilidades que has distribuido para las 6 caras "
                                      "totaliza 1 . Recuerda que debe valer 1.");
-    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
 }
 
 TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
@@ -187,10 +158,10 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         SCOPED_TRACE(std::string(c.valores[0]) + " " + c.valores[2] + " " + c.valores[5]);
         IniciaEstadoDados();
         g_bDadosCargados = 1;
-        cajas.clear();
+        boxes.clear();
         CPOpciones dlg;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             for (int k = 0; k < 6; ++k)
                 typeInto(d, IdCara(k + 1), c.valores[k]);
             click(d, IDOK);
@@ -201,12 +172,12 @@ TEST_F(Dialogos, FacesAreCheckedInOrderAndTheSumMustBeExactlyOne)
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(g_dProbCara[k], aceptado ? std::atof(c.valores[k]) : 1.0 / 6) << "face " << k + 1;
         if (aceptado) {
-            EXPECT_TRUE(cajas.shown().empty());
+            EXPECT_TRUE(boxes.shown().empty());
         } else {
-            ASSERT_EQ(cajas.shown().size(), 1u);
-            EXPECT_EQ(cajas.shown()[0].text, c.texto);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown()[0].text, c.texto);
             if (*c.titulo) {
-                EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
+                EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
             }
         }
     }
@@ -327,7 +298,7 @@ TEST_F(Dialogos, PagingEdgeCases)
         CPTabladatos dlg;
         Pagina vista{};
         std::string campo;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             for (const Paso& p : c.pasos) {
                 if (p.boton)
                     click(d, p.boton);
@@ -339,7 +310,7 @@ TEST_F(Dialogos, PagingEdgeCases)
         });
         EXPECT_EQ(vista, c.pagina);
         EXPECT_EQ(campo, std::to_string(c.pagina.desde));
-        EXPECT_TRUE(cajas.shown().empty());
+        EXPECT_TRUE(boxes.shown().empty());
     }
 }
 
@@ -349,7 +320,7 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
     CPTabladatos dlg;
     std::vector<Pagina> vistas;
     std::vector<std::string> campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "120");
         for (const char* malo : {"0", "999"}) {
             setText(d, kDesde, malo);
@@ -373,11 +344,11 @@ TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccept
     EXPECT_EQ(vistas[2], (Pagina{20, 100, {true, true, false, true}, true}));
     EXPECT_EQ(vistas[3], (Pagina{120, 100, {true, true, true, true}, true}));
     std::vector<std::string> titulos;
-    for (const auto& b : cajas.shown())
+    for (const auto& b : boxes.shown())
         titulos.push_back(b.caption);
     EXPECT_EQ(titulos, (std::vector<std::string>{"ERROR 1201", "ERROR 1201", "", "ERROR 1201"}));
-    EXPECT_EQ(cajas.shown()[0].text, kTextoError1201);
-    EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+    EXPECT_EQ(boxes.shown()[0].text, kTextoError1201);
+    EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
 }
 
 TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
@@ -386,15 +357,15 @@ TEST_F(Dialogos, AnEmptiedFirstRowGetsTheLastAcceptedNumberBack)
     CPTabladatos dlg;
     std::string campo;
     Pagina vista{};
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         setText(d, kDesde, "");
         campo = textOf(d, kDesde);
         vista = PaginaDe(d);
     });
     EXPECT_EQ(campo, "151");
     EXPECT_EQ(vista.desde, 151);
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].text, "Introduzca un número entero.");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Introduzca un número entero.");
 }
 
 TEST_F(Dialogos, EnterInAnEditClosesTheTable)
@@ -402,7 +373,7 @@ TEST_F(Dialogos, EnterInAnEditClosesTheTable)
     Juegos(3);
     CPTabladatos dlg;
     bool abierto = true;
-    const int r = corre(dlg, [&](CDialog& d) {
+    const int r = runModal(dlg, [&](CDialog& d) {
         d.controlWidget(kNombre)->setFocus();
         key(d, Qt::Key_Return);
         abierto = d.isOpen();
@@ -427,7 +398,7 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
     }
     CPTabladatos dlg;
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, kNombre, "muestra");
         click(d, kGuardar);
         campo = textOf(d, kNombre);
@@ -440,11 +411,11 @@ TEST_F(Dialogos, SavingWritesTheRowsAndTheClosingBlockReplacingAnOldFile)
                                  "Cara 1: " + cara + "Cara 2: " + cara + "Cara 3: " + cara + "Cara 4: " + cara +
         "Cara 5: " + cara + "Cara 6: 0.1667\r\n\r\n\r\n"
                             "Programa DADOS.\r\nVexmoro.\r\n";
-    EXPECT_EQ(leeFichero("muestra_dados.zev"), esperado);
-    ASSERT_EQ(cajas.shown().size(), 1u);
-    EXPECT_EQ(cajas.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
-    EXPECT_EQ(cajas.shown()[0].caption, "");
-    EXPECT_EQ(cajas.shown()[0].type, MB_ICONINFORMATION);
+    EXPECT_EQ(readFile("muestra_dados.zev"), esperado);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, std::string(kPrefijoExito) + "muestra_dados.zev");
+    EXPECT_EQ(boxes.shown()[0].caption, "");
+    EXPECT_EQ(boxes.shown()[0].type, MB_ICONINFORMATION);
     EXPECT_EQ(campo, "muestra");
 }
 
@@ -453,7 +424,7 @@ TEST_F(Dialogos, AfterASaveThePageChangeShowsTheSentenceWhichTheNextSaveUsesAsNa
     Juegos(150);
     CPTabladatos dlg;
     std::string campo;
-    corre(dlg, [&](CDialog& d) {
+    runModal(dlg, [&](CDialog& d) {
         typeInto(d, kNombre, "a");
         click(d, kGuardar);
         click(d, kPrimeras);
@@ -470,6 +441,7 @@ TEST_F(Dialogos, SaveFailures)
 {
     ASSERT_TRUE(fs::exists("/dev/full"));
     fs::create_symlink("/dev/full", "lleno_dados.zev");
+    ASSERT_EQ(mkfifo("fifo_dados.zev", 0600), 0);
     struct Caso {
         const char* nombre;
         const char* titulo;
@@ -477,27 +449,31 @@ TEST_F(Dialogos, SaveFailures)
     } casos[] = {
         {"", "ERROR 33", "ERROR 33: Debes dar algún nombre al fichero en el que vas a guardar los datos"},
         {"no_existe/muestra", "ERROR 34", kTextoError34},
-        // Opens, but no byte can be written: a failure, not a saved file.
+        // A device, or a named pipe that nothing reads: refused at once,
+        // never written, never waited for.
         {"lleno", "ERROR 34", kTextoError34},
+        {"fifo", "ERROR 34", kTextoError34},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Juegos(120);
-        cajas.clear();
+        boxes.clear();
         CPTabladatos dlg;
         bool abierto = false;
-        corre(dlg, [&](CDialog& d) {
+        runModal(dlg, [&](CDialog& d) {
             typeInto(d, kNombre, c.nombre);
             click(d, kGuardar);
             abierto = d.isOpen();
         });
         EXPECT_TRUE(abierto);
-        ASSERT_EQ(cajas.shown().size(), 1u);
-        EXPECT_EQ(cajas.shown()[0].caption, c.titulo);
-        EXPECT_EQ(cajas.shown()[0].text, c.texto);
-        EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].caption, c.titulo);
+        EXPECT_EQ(boxes.shown()[0].text, c.texto);
+        EXPECT_EQ(boxes.shown()[0].type, MB_ICONERROR);
     }
-    EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_dados.zev"}));
+    auto quedan = files();
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<std::string>{"fifo_dados.zev", "lleno_dados.zev"}));
 }
 
 } // namespace

@@ -149,3 +149,45 @@ TEST_F(Experimento, FileRowsAndClosingBlock)
         "Cara 6: 0.1667\n\n\n"
         "Programa DADOS.\nVexmoro.\n");
 }
+
+// The rule of one die as it reads, face by face, for a draw r.
+int caraSegunLaRegla(int r, const double p[5])
+{
+    const double u = r * 1.0 / 32767.0;
+    double c = p[0];
+    if (u > 0 && u <= c)
+        return 1;
+    for (int k = 2; k <= 5; ++k) {
+        const double antes = c;
+        c = c + p[k - 1];
+        if (antes < u && u <= c)
+            return k;
+    }
+    return 6;
+}
+
+TEST_F(Experimento, EveryDrawGivesTheFaceOfTheRuleBalancedAndLoaded)
+{
+    const double juegos[][5] = {
+        {1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6},
+        {0.1, 0.1, 0.1, 0.1, 0.1},
+        {0.5, 0.1, 0.1, 0.1, 0.1},
+        {1, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},
+        {0.25, 0.25, 0.125, 0.125, 0.125},
+    };
+    for (const auto& p : juegos) {
+        SCOPED_TRACE(p[0]);
+        for (int r = 0; r <= crt::kRandMax; ++r)
+            ASSERT_EQ(CaraDeSorteo(r, p), caraSegunLaRegla(r, p)) << "draw " << r;
+        // Four million throws follow the generator draw by draw.
+        constexpr int kTiradas = 4'000'000;
+        std::vector<unsigned char> tiradas(kTiradas);
+        crt::srand(12345);
+        for (auto& t : tiradas)
+            t = static_cast<unsigned char>(TiraDado(p));
+        crt::srand(12345);
+        for (int i = 0; i < kTiradas; ++i)
+            ASSERT_EQ(tiradas[std::size_t(i)], caraSegunLaRegla(crt::rand(), p)) << "throw " << i;
+    }
+}

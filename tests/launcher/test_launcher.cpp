@@ -140,6 +140,7 @@ TEST_F(LauncherTest, SplashIsAFramedCentredPictureWithAFiveSecondTimer)
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 5000);
     EXPECT_TRUE(timer->isEnabled());
+    EXPECT_TRUE(timer->isPrecise()); // never before the 5000 ms
 
     // The title picture shows inside the frame.
     const QImage shot = splash->grab().toImage();

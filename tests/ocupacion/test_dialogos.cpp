@@ -18,9 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
+#include <sstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ using namespace ocupacion;
 namespace {
 
 // Every test runs in a folder of its own with the module state at its start.
-class Dialogos : public ::testing::Test {
+class Dialogos : public FolderTest {
 protected:
     void SetUp() override { IniciaEstadoOcupacion(); }
     static void Configura(int M, int n, int distinguibles, int exclusion)
@@ -46,8 +45,7 @@ protected:
         return t;
     }
 
-    TemporaryFolder carpeta;
-    BoxScript cajas;
+    BoxScript& cajas = boxes;
 };
 
 // --- Options ---------------------------------------------------------------
@@ -502,8 +500,7 @@ TEST_F(Dialogos, TheFileHoldsThePlaysOfTheViewShownEachValueFollowedByATab)
               "El sistema tiene 4 huecos y 2 particulas.\r\n"
             + c.vista + "\r\nLas part\xED" "culas son " + c.particulas
             + ".\r\nNo existe principio de exclusi\xF3n.\r\n\r\n\r\n\r\nPrograma TRINDEL.\r\nVexmoro.\r\n";
-        std::ifstream f("muestra_trindel.zev", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), esperado);
+        EXPECT_EQ(readFile("muestra_trindel.zev"), esperado);
         ASSERT_EQ(cajas.shown().size(), 1u);
         EXPECT_EQ(cajas.shown()[0].text, "Los datos se han guardado correctamente en el fichero muestra_trindel.zev");
         EXPECT_EQ(cajas.shown()[0].type, MB_ICONINFORMATION);
@@ -518,7 +515,7 @@ TEST_F(Dialogos, ATableOfManyPlaysSavesThemAllFromTheFirst)
         typeInto(d, IDC_NOMBRE, "m");
         click(d, IDC_GUARDAR);
     });
-    std::ifstream f("m_trindel.zev", std::ios::binary);
+    std::istringstream f(readFile("m_trindel.zev"));
     std::string linea;
     std::vector<std::string> lineas;
     while (std::getline(f, linea))

@@ -257,12 +257,30 @@ TEST_F(Principal, EachDistinguishableBallIsSeenInTheHoleOfItsCellAndTheQueueEmpt
         SCOPED_TRACE("M " + std::to_string(M) + ", n " + std::to_string(n) + ", exclusion " + std::to_string(exclusion));
         Configura(M, n, 1, exclusion);
         crt::srand(11);
-        InstantWaits ya;
         BeepLog pitidos;
         ChartLog grafico;
         Pinturas pinturas(*dlg);
+        // At each pause the window handles what is pending, as it does on
+        // screen: the chart must still show what it showed before the play.
+        WaitLog pausas;
+        const std::vector<float> antes = dlg->m_Grafico.drawnValues(1);
+        std::vector<std::vector<float>> barras;
+        pausas.during = [&] {
+            settle();
+            if (!EscenaDe(*dlg).huecosConBola().empty())
+                barras.push_back(dlg->m_Grafico.drawnValues(1));
+        };
         dlg->OnManual();
         settle();
+        // Three seconds a ball: the spring's two, a second in its hole.
+        std::vector<long> porBola = {1000, 1000, 0, 0, 1000};
+        std::vector<long> pausasEsperadas;
+        for (int i = 0; i < n; ++i)
+            pausasEsperadas.insert(pausasEsperadas.end(), porBola.begin(), porBola.end());
+        EXPECT_EQ(pausas.waits, pausasEsperadas);
+        ASSERT_EQ(int(barras.size()), n);
+        for (const auto& b : barras)
+            EXPECT_EQ(b, antes);
         ASSERT_EQ(g_nJugadas, 1);
         const std::vector<Escena> vistas = pinturas.cambios();
         for (const Escena& e : vistas)
@@ -306,11 +324,14 @@ TEST_F(Principal, EachDistinguishableBallIsSeenInTheHoleOfItsCellAndTheQueueEmpt
 TEST_F(Principal, IndistinguishableBallsGoTogetherAndLightTheHolesThatGetParticles)
 {
     crt::srand(5);
-    InstantWaits ya;
+    WaitLog pausas;
     BeepLog pitidos;
     Pinturas pinturas(*dlg);
     dlg->OnManual();
     settle();
+    // The spring, a second in the tube, a second over the table, a second
+    // to look at the holes.
+    EXPECT_EQ(pausas.waits, (std::vector<long>{1000, 1000, 1000, 1000, 1000}));
     ASSERT_EQ(g_nJugadas, 1);
     std::vector<int> conParticulas;
     for (int c = 1; c <= 5; ++c)

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <clocale>
@@ -396,24 +402,54 @@ TEST_F(CrtTextFile, OpenFailsInAMissingFolder)
     EXPECT_FALSE(file.close());
 }
 
-TEST(CrtTextFileFull, AFullDiskIsReportedByClose)
+// A file that cannot grow (as on a full disk): the open succeeds, the
+// writes fail, and close says so.
+TEST_F(CrtTextFile, AFileThatCannotGrowIsReportedByClose)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    bool abierto = false, cerrado = true, escrito = true, recordado = true;
     {
         crt::TextFile file;
-        ASSERT_TRUE(file.open("/dev/full"));
-        file.write("poco\n"); // kept in the buffer: fails only when flushed
-        EXPECT_FALSE(file.close());
+        abierto = file.open(path("lleno.txt"));
+        escrito = file.write(std::string(1 << 20, 'x'));
+        recordado = file.write("y"); // the failure is remembered
+        cerrado = file.close();
     }
     {
         crt::TextFile file;
-        ASSERT_TRUE(file.open("/dev/full"));
-        const std::string big(1 << 20, 'x');
-        EXPECT_FALSE(file.write(big));
-        EXPECT_FALSE(file.write("y")); // the failure is remembered
+        file.open(path("poco.txt"));
+        file.write(std::string(100, 'z')); // kept in the buffer: fails when flushed
         EXPECT_FALSE(file.close());
     }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    EXPECT_TRUE(abierto);
+    EXPECT_FALSE(escrito);
+    EXPECT_FALSE(recordado);
+    EXPECT_FALSE(cerrado);
+}
+
+// A named pipe or a device is never written and never waited for, whether
+// something reads it or not.
+TEST_F(CrtTextFile, OnlyRegularFilesAreWritten)
+{
+    const std::string tubo = path("tubo");
+    ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+    crt::TextFile file;
+    EXPECT_FALSE(file.open(tubo)); // no reader: would block
+    const int lector = ::open(tubo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    EXPECT_FALSE(file.open(tubo)); // a reader: still no regular file
+    char c = 0;
+    EXPECT_LE(::read(lector, &c, 1), 0);
+    ::close(lector);
+    for (const char* dispositivo : {"/dev/null", "/dev/full"})
+        EXPECT_FALSE(file.open(dispositivo)) << dispositivo;
+    EXPECT_FALSE(file.isOpen());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/pictures.h"
 #include "platform/sound.h"
 #include "tests/support/testkit.h"
 
@@ -11,13 +13,18 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace testkit;
 
@@ -40,6 +47,7 @@ const DialogTemplate& plantilla()
             {31, ControlKind::Radio, "Cuatro", 80, 62, 40, 10, 0, {}},
             {40, ControlKind::CheckBox, "Marca", 130, 50, 60, 10, 0, {}},
             {50, ControlKind::Trackbar, "", 10, 75, 100, 15, TBS_AUTOTICKS | TBS_TOP, {}},
+            {60, ControlKind::Text, "", 130, 75, 60, 10, 0, {}},
         }};
     return t;
 }
@@ -55,6 +63,7 @@ public:
     double real = 1.0 / 6;
     float corto = 0.1f;
     std::string texto = "hola";
+    std::string rotulo = "rótulo";
     int radioA = 1;
     int radioB = -1;
     int marca = 1;
@@ -77,6 +86,7 @@ protected:
         DDX_Radio(pDX, 20, radioA);
         DDX_Radio(pDX, 30, radioB);
         DDX_Check(pDX, 40, marca);
+        DDX_Text(pDX, 60, rotulo);
     }
     void OnHScroll(CSliderCtrl*) override { ++desplazamientos; }
 };
@@ -142,6 +152,7 @@ TEST(Intercambio, WritesTheFieldsInTheirFormatsWithoutChangeNotifications)
     EXPECT_EQ(textOf(d, 11), "0.166666666666667");
     EXPECT_EQ(textOf(d, 12), "0.1");
     EXPECT_EQ(textOf(d, 13), "hola");
+    EXPECT_EQ(textOf(d, 60), "rótulo"); // a label takes its text too
     EXPECT_TRUE(qobject_cast<QRadioButton*>(d.controlWidget(21))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(30))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(d.controlWidget(31))->isChecked());
@@ -168,6 +179,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     click(d, 20);
     click(d, 31);
     click(d, 40);
+    d.GetDlgItem(60)->SetWindowText("otro");
     ASSERT_TRUE(d.UpdateData(TRUE));
     EXPECT_EQ(d.entero, 42);
     EXPECT_EQ(d.real, -0.25);
@@ -176,6 +188,7 @@ TEST(Intercambio, ReadsTheFieldsAndTheGroups)
     EXPECT_EQ(d.radioA, 0);
     EXPECT_EQ(d.radioB, 1);
     EXPECT_EQ(d.marca, 0);
+    EXPECT_EQ(d.rotulo, "otro");
 }
 
 TEST(Intercambio, AFieldThatCannotBeReadIsRefusedWithTheFrameworksBox)
@@ -247,6 +260,44 @@ TEST(Deslizador, OnlyTheStudentsMovesNotify)
     qobject_cast<QSlider*>(d.controlWidget(50))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(d.desplazamientos, 1);
     EXPECT_EQ(d.deslizador.GetPos(), 6);
+}
+
+// A vertical trackbar keeps its minimum at the top: the Up key, Page Up and
+// the wheel turned up move it towards the minimum, Down and the wheel turned
+// down towards the maximum, and each move reaches OnVScroll.
+TEST(Deslizador, AVerticalTrackbarHasItsMinimumAtTheTop)
+{
+    static const DialogTemplate t{501, "Vertical", 60, 130, DS_SYSMENU,
+        {{60, ControlKind::Trackbar, "", 10, 5, 25, 112, TBS_VERT | TBS_AUTOTICKS, {}}}};
+    struct Vertical : CDialog {
+        Vertical() : CDialog(t) {}
+        CSliderCtrl deslizador;
+        std::vector<int> posiciones;
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 60, deslizador); }
+        void OnVScroll(CSliderCtrl* s) override { posiciones.push_back(s->GetPos()); }
+    } d;
+    d.Create();
+    d.deslizador.SetRange(1, 5, true);
+    d.deslizador.SetPageSize(1);
+    d.deslizador.SetPos(3);
+    auto* s = qobject_cast<QSlider*>(d.controlWidget(60));
+    ASSERT_NE(s, nullptr);
+    auto tecla = [s](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(s, &e);
+    };
+    auto rueda = [s](int angulo) {
+        const QPointF centro(s->width() / 2.0, s->height() / 2.0);
+        QWheelEvent e(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &e);
+    };
+    tecla(Qt::Key_Up);
+    tecla(Qt::Key_PageUp);
+    rueda(-120);
+    tecla(Qt::Key_Down);
+    rueda(120);
+    EXPECT_EQ(d.posiciones, (std::vector<int>{2, 1, 2, 3, 2}));
 }
 
 TEST(Modal, ASeamDrivesTheDialogThatACommandOpens)
@@ -338,10 +389,34 @@ TEST(Espera, WaitsTheGivenTimeUnlessTestsMakeItInstant)
     t.start();
     Espera(60);
     EXPECT_GE(t.elapsed(), 59); // the clock counts whole milliseconds
+
+    // It sleeps rather than spins: a wait costs the processor next to
+    // nothing.
+    timespec antes {}, despues {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &antes);
+    Espera(300);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &despues);
+    const double cpu = (despues.tv_sec - antes.tv_sec) * 1e3 + (despues.tv_nsec - antes.tv_nsec) / 1e6;
+    EXPECT_LT(cpu, 100.0) << "processor time of a 300 ms wait";
     InstantWaits instant;
     t.restart();
     Espera(5000);
     EXPECT_LT(t.elapsed(), 50);
+}
+
+TEST(Espera, AWaitLogRecordsEachWaitWithoutWaitingAndGoesWithItsGuard)
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        WaitLog log;
+        Espera(1000);
+        Espera(250);
+        EXPECT_EQ(log.waits, (std::vector<long>{1000, 250}));
+    }
+    EXPECT_LT(t.elapsed(), 50);
+    Espera(30);
+    EXPECT_GE(t.elapsed(), 29);
 }
 
 TEST(Sonido, ABeepWithoutAnAudioOutputIsSilentAndReturns)
@@ -456,4 +531,58 @@ TEST(Validacion, AValueOutOfItsRangeStopsTheExchangeKeepingWhatWasRead)
             EXPECT_TRUE(boxes.shown().empty());
         }
     }
+}
+
+TEST(Imagenes, APictureKeepsItsPixelsAndIsStoredOpaqueWhenItCanBe)
+{
+    QImage opaca(7, 5, QImage::Format_ARGB32_Premultiplied);
+    opaca.fill(QColor(10, 200, 30));
+    opaca.setPixel(3, 2, qRgb(1, 2, 3));
+    QImage transparente = opaca.copy();
+    transparente.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::pair<QImage, QImage::Format> casos[] = {
+        {opaca, QImage::Format_RGB32}, {transparente, QImage::Format_ARGB32_Premultiplied}};
+    for (const auto& [original, formato] : casos) {
+        const QImage vuelta = plat::DecodePicture(plat::EncodePicture(original));
+        ASSERT_FALSE(vuelta.isNull());
+        EXPECT_EQ(vuelta.format(), formato);
+        EXPECT_EQ(vuelta.convertToFormat(QImage::Format_ARGB32_Premultiplied), original);
+    }
+    // Bytes that are not a picture, or a picture cut short, give none.
+    QByteArray cortada = plat::EncodePicture(opaca);
+    cortada.chop(3);
+    for (const QByteArray& malos : {QByteArray("PIX2"), QByteArray(40, 'x'), cortada})
+        EXPECT_TRUE(plat::DecodePicture(malos).isNull());
+    EXPECT_TRUE(plat::LoadPicture(":/no/existe").isNull());
+}
+
+// Real boxes, not scripted: what the student sees and how they answer.
+TEST(Cajas, AnEmptyCaptionShowsBlank)
+{
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "Guardado.", "", MB_ICONINFORMATION), IDOK);
+    EXPECT_FALSE(titulo.isEmpty()); // an empty one would show the program's name
+    EXPECT_TRUE(titulo.trimmed().isEmpty());
+}
+
+TEST(Cajas, AYesNoQuestionIsAnsweredOnlyByItsButtons)
+{
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_FALSE(caja->windowFlags() & Qt::WindowCloseButtonHint);
+        QTest::keyClick(caja, Qt::Key_Escape);
+        caja->close();
+        abierta = caja->isVisible();
+        caja->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(plat::ShowMessageBox(nullptr, "¿Seguir?", "Pregunta", MB_YESNO | MB_ICONINFORMATION), IDYES);
+    EXPECT_TRUE(abierta);
 }

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace testkit {
 
@@ -66,39 +68,6 @@ ModalScript& ModalScript::then(std::function<void(CDialog&)> action)
     return *this;
 }
 
-int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
-{
-    ModalScript script;
-    script.then(std::move(action));
-    return dlg.DoModal();
-}
-
-TemporaryFolder::TemporaryFolder() : previous_(std::filesystem::current_path().string())
-{
-    std::string name = (std::filesystem::temp_directory_path() / "pelvanto_XXXXXX").string();
-    if (!mkdtemp(name.data())) {
-        ADD_FAILURE() << "no temporary folder";
-        return;
-    }
-    folder_ = name;
-    std::filesystem::current_path(folder_);
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::filesystem::current_path(previous_);
-    if (!folder_.empty())
-        std::filesystem::remove_all(folder_);
-}
-
-std::vector<std::string> TemporaryFolder::files() const
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder_))
-        names.push_back(e.path().filename().string());
-    return names;
-}
-
 MenuScript::MenuScript(std::function<int(const std::vector<std::string>&)> choose)
 {
     previous_ = plat::hooks::setMenuResponder([this, choose](const std::vector<std::string>& texts) {
@@ -136,9 +105,32 @@ HelpLog::HelpLog(bool viewerStarts)
 
 HelpLog::~HelpLog() { plat::hooks::setHelpRecorder(std::move(previous_)); }
 
+WaitLog::WaitLog()
+{
+    previous_ = plat::hooks::setWaitRecorder([this](long ms) {
+        waits.push_back(ms);
+        if (during)
+            during();
+    });
+}
+
+WaitLog::~WaitLog() { plat::hooks::setWaitRecorder(std::move(previous_)); }
+
 ChartLog::ChartLog()
 {
-    CGraph::setRecorder([this](int, const std::string& w) { writes.push_back(w); });
+    CGraph::setRecorder([this](int id, const std::string& w) {
+        writes.push_back(w);
+        controls.push_back(id);
+    });
+}
+
+std::vector<std::string> ChartLog::writesTo(int controlId) const
+{
+    std::vector<std::string> to;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (controls[i] == controlId)
+            to.push_back(writes[i]);
+    return to;
 }
 
 ChartLog::~ChartLog() { CGraph::setRecorder({}); }
@@ -232,6 +224,43 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action)
+{
+    ModalScript script;
+    script.then(std::move(action));
+    return dlg.DoModal();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TemporaryCurrentFolder::TemporaryCurrentFolder() : previous_(std::filesystem::current_path())
+{
+    char name[] = "/tmp/pelvanto_test_XXXXXX";
+    if (!mkdtemp(name))
+        ADD_FAILURE() << "no temporary folder";
+    folder_ = name;
+    std::filesystem::current_path(folder_);
+}
+
+TemporaryCurrentFolder::~TemporaryCurrentFolder()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::vector<std::string> FolderTest::files()
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        names.push_back(e.path().filename().string());
+    return names;
 }
 
 // --- Main dialogs of the modules --------------------------------------------

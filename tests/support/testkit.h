@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,25 +63,6 @@ private:
     std::deque<std::function<void(CDialog&)>> actions_;
     std::vector<Ended> ended_;
     plat::hooks::ModalDriver previous_;
-};
-
-// Runs dlg modally; action acts on it once it is on screen. The result of
-// DoModal.
-int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
-
-// A new empty folder is the current folder for the life of the object; it
-// goes, with what was written in it, when the object goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    // The names of the files in it.
-    std::vector<std::string> files() const;
-
-private:
-    std::string previous_, folder_;
 };
 
 // Answers the menus of windows (their texts, empty for a separator) with
@@ -153,6 +135,20 @@ private:
     bool previous_;
 };
 
+// Records every busy wait, by its milliseconds, and makes it instantaneous;
+// `during`, when set, runs at each wait (to look at what is on screen then).
+struct WaitLog {
+    WaitLog();
+    ~WaitLog();
+    WaitLog(const WaitLog&) = delete;
+    WaitLog& operator=(const WaitLog&) = delete;
+    std::vector<long> waits;
+    std::function<void()> during;
+
+private:
+    plat::hooks::WaitRecorder previous_;
+};
+
 // Records the property writes of every chart.
 struct ChartLog {
     ChartLog();
@@ -160,6 +156,9 @@ struct ChartLog {
     ChartLog(const ChartLog&) = delete;
     ChartLog& operator=(const ChartLog&) = delete;
     std::vector<std::string> writes; // "Name=value"
+    std::vector<int> controls;       // the chart of each write
+    // The writes to one chart.
+    std::vector<std::string> writesTo(int controlId) const;
 };
 
 // A press of the left button at client pixel p of the dialog, with the
@@ -178,6 +177,45 @@ void key(CDialog& dlg, Qt::Key k);
 void clickArrow(CDialog& dlg, int controlId, int arrow);
 // Lets pending events (paints, deferred duties) run.
 void settle();
+// Runs dlg modally; action acts on it once it is on screen. The dialog's
+// result.
+int runModal(CDialog& dlg, std::function<void(CDialog&)> action);
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
+// A new empty folder is the current folder for the life of the object (the
+// files a test saves go there); then the folder before is current again and
+// the new one is removed.
+class TemporaryCurrentFolder {
+public:
+    TemporaryCurrentFolder();
+    ~TemporaryCurrentFolder();
+    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+
+private:
+    std::filesystem::path previous_, folder_;
+};
+
+// A test whose current folder is a new, empty one for the whole test and is
+// removed afterwards, so that the files its dialogs write land there; with
+// the helpers that such tests share.
+class FolderTest : public ::testing::Test {
+protected:
+    static int runModal(CDialog& dlg, std::function<void(CDialog&)> act)
+    {
+        return testkit::runModal(dlg, std::move(act));
+    }
+    static std::string readFile(const std::string& name) { return testkit::readFile(name); }
+    // The names of the files in the current folder.
+    static std::vector<std::string> files();
+
+private:
+    TemporaryCurrentFolder folder_;
+
+protected:
+    BoxScript boxes;
+};
 
 // --- Main dialogs of the modules --------------------------------------------
 

@@ -5,8 +5,8 @@
 //
 // Each picture is drawn at the size its SVG gives, on a transparent ground,
 // with the same renderer and fonts the programs use. The output is the
-// picture format of platform/pictures.h: a small header and the pixels as
-// premultiplied ARGB, ready to be shown.
+// picture format of platform/pictures.h: a small header and the pixels,
+// ready to be shown.
 #include "platform/pictures.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "pinta: %s is not a picture that can be drawn\n", argv[i]);
             return 1;
         }
-        QImage image(renderer.defaultSize(), plat::kPictureFormat);
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -1,0 +1,22 @@
+#include "modules/brastel/opciones.h"
+
+CDialogoOpciones::CDialogoOpciones(const DialogTemplate& plantilla, int primerCampo, CDialog* parent)
+    : CDialog(plantilla, parent), primerCampo_(primerCampo)
+{
+}
+
+BOOL CDialogoOpciones::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CWnd* campo = GetDlgItem(primerCampo_))
+        campo->SetFocus();
+    return FALSE;
+}
+
+void CDialogoOpciones::Concluye(const ResultadoOpciones& resultado)
+{
+    for (const MensajeDifusion& m : resultado.mensajes)
+        MessageBox(m.texto, m.titulo, MB_ICONERROR);
+    if (resultado.aceptado)
+        EndDialog(IDOK);
+}
