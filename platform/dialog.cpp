@@ -5,6 +5,7 @@
 #include "platform/help.h"
 #include "platform/hooks_internal.h"
 #include "platform/msgbox.h"
+#include "platform/updown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,21 +44,44 @@ std::vector<CDialog*>& openDialogs()
 
 struct ExchangeFailure {};
 
+// The text broken into lines no wider than width, at blanks.
+QString wrapped(const QFontMetrics& fm, const QString& text, int width)
+{
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            out += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return out + line;
+}
+
 // Shrinks the font of a text control until its text fits the control's
-// fixed rectangle, so that no text of a template is cut.
-void fitText(QWidget* w, const QString& text)
+// fixed rectangle, so that no text of a template is cut. The text of a
+// multi-line button wraps to the lines its height holds.
+void fitText(QWidget* w, const QString& text, bool multiline = false)
 {
     if (text.isEmpty())
         return;
     QFont font = w->font();
-    const int indicator = qobject_cast<QAbstractButton*>(w)
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const int indicator = button
         ? w->style()->pixelMetric(QStyle::PM_IndicatorWidth) + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2
         : 0;
     for (int size = font.pixelSize(); size > 7; --size) {
         font.setPixelSize(size);
         const QFontMetrics fm(font);
         bool fits;
-        if (indicator) {
+        if (indicator && multiline) {
+            const QString lines = wrapped(fm, text, w->width() - indicator);
+            fits = fm.lineSpacing() * (lines.count(QLatin1Char('\n')) + 1) <= w->height() + 2;
+            if (fits || size == 8)
+                button->setText(lines);
+        } else if (indicator) {
             fits = fm.horizontalAdvance(text) + indicator <= w->width();
         } else {
             const QRect need = fm.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
@@ -463,6 +487,8 @@ bool CDialog::build()
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
             if (def.style & ES_CENTER)
                 e->setAlignment(Qt::AlignCenter);
+            else if (def.style & ES_RIGHT)
+                e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setReadOnly(def.style & ES_READONLY);
             QObject::connect(e, &QLineEdit::textChanged, win, [this, id = def.id] { dispatchChange(id); });
             w = e;
@@ -499,6 +525,8 @@ bool CDialog::build()
                 a = Qt::AlignTop | Qt::AlignHCenter;
             else if (def.style & SS_RIGHT)
                 a = Qt::AlignTop | Qt::AlignRight;
+            if (def.style & SS_CENTERIMAGE)
+                a = (a & ~Qt::AlignTop) | Qt::AlignVCenter;
             l->setAlignment(a);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
             w = l;
@@ -537,6 +565,20 @@ bool CDialog::build()
         case ControlKind::Custom:
             w = new QWidget(win);
             break;
+        case ControlKind::UpDown: {
+            auto* u = new plat::UpDown(win, def.style);
+            u->setBeforeMove([this, id = def.id](int pos, int delta) {
+                NMUPDOWN n;
+                n.hdr = {id, UDN_DELTAPOS};
+                n.iPos = pos;
+                n.iDelta = delta;
+                return dispatchNotify(&n.hdr) == 0;
+            });
+            if ((def.style & UDS_AUTOBUDDY) && !created.empty())
+                u->setBuddy(created.back());
+            w = u;
+            break;
+        }
         }
         if (def.kind != ControlKind::Picture || w->size().isEmpty())
             w->setGeometry(DluToPixelsX(def.x), DluToPixelsY(def.y), DluToPixelsX(def.w), DluToPixelsY(def.h));
@@ -544,9 +586,11 @@ bool CDialog::build()
             w->move(DluToPixelsX(def.x), DluToPixelsY(def.y));
         if (def.kind == ControlKind::Picture && w->size().isEmpty())
             w->resize(DluToPixelsX(def.w), DluToPixelsY(def.h));
+        if (def.kind == ControlKind::UpDown)
+            static_cast<plat::UpDown*>(w)->alignToBuddy();
         if (def.kind == ControlKind::Text || def.kind == ControlKind::CheckBox
             || (def.kind == ControlKind::Radio && !def.text.empty()))
-            fitText(w, text);
+            fitText(w, text, def.style & BS_MULTILINE);
         if (def.style & WS_DISABLED)
             w->setEnabled(false);
         w->setProperty("ctrlId", def.id);
@@ -573,17 +617,39 @@ void CDialog::teardown()
 
 void CDialog::applyControlColours()
 {
-    for (auto& [id, w] : controls_) {
-        CWnd* item = GetDlgItem(id);
-        if (const CBrush* brush = OnCtlColor(item); brush && brush->isValid()) {
-            const COLORREF c = brush->color();
-            QPalette pal = w->palette();
-            const QColor q(GetRValue(c), GetGValue(c), GetBValue(c));
+    auto colour = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    for (const ControlDef& def : tmpl_.controls) {
+        QWidget* w = controlWidget(def.id);
+        if (!w)
+            continue;
+        // Outside controls and up-down controls paint themselves.
+        if (def.kind == ControlKind::Custom || def.kind == ControlKind::UpDown)
+            continue;
+        const bool typed = def.kind == ControlKind::Edit && !(def.style & ES_READONLY);
+        const bool button = def.kind == ControlKind::PushButton || def.kind == ControlKind::DefPushButton;
+        CDC dc;
+        const CBrush* brush
+            = OnCtlColor(&dc, GetDlgItem(def.id), typed ? CTLCOLOR_EDIT : button ? CTLCOLOR_BTN : CTLCOLOR_STATIC);
+        QPalette pal = w->palette();
+        bool changed = false;
+        if (dc.hasTextColor()) {
+            const QColor t = colour(dc.textColor());
+            pal.setColor(QPalette::WindowText, t);
+            pal.setColor(QPalette::Text, t);
+            pal.setColor(QPalette::ButtonText, t);
+            changed = true;
+        }
+        if (brush && brush->isValid()) {
+            const QColor q = colour(brush->color());
             pal.setColor(QPalette::Window, q);
             pal.setColor(QPalette::Button, q);
-            w->setPalette(pal);
-            w->setAutoFillBackground(true);
+            // A picture shows its bitmap and nothing around it.
+            if (def.kind != ControlKind::Picture)
+                w->setAutoFillBackground(true);
+            changed = true;
         }
+        if (changed)
+            w->setPalette(pal);
     }
 }
 
@@ -763,6 +829,17 @@ void CDialog::dispatchScroll(int id)
         OnHScroll(slider);
     else
         OnVScroll(slider);
+}
+
+LRESULT CDialog::dispatchNotify(NMHDR* notification)
+{
+    auto it = notifies_.find({notification->code, notification->idFrom});
+    if (it == notifies_.end())
+        return 0;
+    auto handler = it->second;
+    LRESULT result = 0;
+    handler(notification, &result);
+    return result;
 }
 
 void CDialog::dispatchMousePress(UINT flags, CPoint point) { OnLButtonDown(flags, point); }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -107,6 +108,9 @@ public:
     // Delivered by the Qt window; public so the window can reach them.
     void dispatchChange(int id);
     void dispatchScroll(int id);
+    // A control's notification through the message map; the handler's
+    // result, 0 when there is no handler.
+    LRESULT dispatchNotify(NMHDR* notification);
     void dispatchMousePress(UINT flags, CPoint point);
     void dispatchPaint(QPainter& painter, const QRegion& region);
     void dispatchContextMenu(const CPoint* at);
@@ -125,6 +129,12 @@ protected:
     virtual void OnVScroll(CSliderCtrl* /*slider*/) {}
     // Colour of a control's background; nullptr keeps the framework's.
     virtual const CBrush* OnCtlColor(CWnd* /*control*/) { return nullptr; }
+    // The same with the text colour: what the handler sets on dc colours the
+    // control's text, the brush it returns its background (the pictures
+    // keep theirs: a picture covers its own rectangle). ctlColor is one of
+    // CTLCOLOR_EDIT, CTLCOLOR_BTN, CTLCOLOR_STATIC. By default the handler
+    // above answers.
+    virtual const CBrush* OnCtlColor(CDC* /*dc*/, CWnd* control, UINT /*ctlColor*/) { return OnCtlColor(control); }
 
     // The message map: member handlers of control notifications by id.
     template <class T>
@@ -136,6 +146,12 @@ protected:
     void ON_EN_CHANGE(int id, void (T::*handler)())
     {
         changes_[id] = [this, handler] { (static_cast<T*>(this)->*handler)(); };
+    }
+    // A notification of control id (UDN_DELTAPOS); the handler sets *result.
+    template <class T>
+    void ON_NOTIFY(UINT code, int id, void (T::*handler)(NMHDR*, LRESULT*))
+    {
+        notifies_[{code, id}] = [this, handler](NMHDR* n, LRESULT* r) { (static_cast<T*>(this)->*handler)(n, r); };
     }
 
     QDialog* dialogWidget() const;
@@ -159,6 +175,7 @@ private:
     std::vector<CWnd*> bound_;
     std::map<int, std::function<void()>> clicks_;
     std::map<int, std::function<void()>> changes_;
+    std::map<std::pair<UINT, int>, std::function<void(NMHDR*, LRESULT*)>> notifies_;
     std::vector<std::pair<UINT, std::string>> menu_;
     bool exchanging_ = false;
     bool paintExposes_ = true;

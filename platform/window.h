@@ -24,6 +24,7 @@ enum class ControlKind {
     Picture,       // static picture showing a bitmap by number (text = "#159")
     Trackbar,
     Custom,        // an outside control (chart, grid): bound by DDX_Control
+    UpDown,        // up-down (spin) control: a pair of arrows stepping a position
 };
 
 // Styles of a template control.
@@ -32,12 +33,22 @@ constexpr UINT WS_DISABLED = 0x2;
 constexpr UINT ES_NUMBER = 0x10;   // edit: digits only
 constexpr UINT ES_CENTER = 0x20;   // edit: centred text
 constexpr UINT ES_READONLY = 0x40;
+constexpr UINT ES_RIGHT = 0x80;    // edit: right-aligned text
 constexpr UINT SS_CENTER = 0x100;  // static text centred
 constexpr UINT SS_RIGHT = 0x200;
+constexpr UINT SS_CENTERIMAGE = 0x400; // static text centred vertically
+constexpr UINT BS_MULTILINE = 0x800;   // radio or check box: its text wraps
 constexpr UINT TBS_VERT = 0x1000;  // trackbar: vertical, its minimum at the top
 constexpr UINT TBS_AUTOTICKS = 0x2000;
 constexpr UINT TBS_TOP = 0x4000;   // ticks above (horizontal) or left (vertical)
 constexpr UINT TBS_BOTH = 0x8000;
+// Up-down control.
+constexpr UINT UDS_WRAP = 0x10000;        // past one end of the range comes the other
+constexpr UINT UDS_SETBUDDYINT = 0x20000; // every move writes the position into the buddy
+constexpr UINT UDS_ALIGNLEFT = 0x40000;   // sits at the buddy's left edge, the buddy narrowed
+constexpr UINT UDS_ALIGNRIGHT = 0x80000;  // sits at the buddy's right edge, the buddy narrowed
+constexpr UINT UDS_AUTOBUDDY = 0x100000;  // the control before it in the template is its buddy
+constexpr UINT UDS_ARROWKEYS = 0x200000;  // the up and down keys in the buddy step it too
 
 struct ControlDef {
     int id = -1;            // -1 for controls the program never addresses
@@ -81,6 +92,40 @@ struct BitmapDef {
 void RegisterBitmap(const BitmapDef& bitmap);
 // The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
+
+// What a control's colour handler sets for the text of the control.
+class CDC {
+public:
+    COLORREF SetTextColor(COLORREF c)
+    {
+        const COLORREF before = text_;
+        text_ = c;
+        hasText_ = true;
+        return before;
+    }
+    // The background of the glyphs; the brush the handler returns fills the
+    // whole control, so a control coloured by a brush shows that brush.
+    COLORREF SetBkColor(COLORREF c)
+    {
+        const COLORREF before = bk_;
+        bk_ = c;
+        return before;
+    }
+    bool hasTextColor() const { return hasText_; }
+    COLORREF textColor() const { return text_; }
+    COLORREF bkColor() const { return bk_; }
+
+private:
+    COLORREF text_ = 0;
+    COLORREF bk_ = RGB(255, 255, 255);
+    bool hasText_ = false;
+};
+
+// The kinds of control a colour handler is asked about.
+constexpr UINT CTLCOLOR_EDIT = 1;   // an edit that can be typed into
+constexpr UINT CTLCOLOR_BTN = 3;    // a push button
+constexpr UINT CTLCOLOR_STATIC = 6; // texts, pictures, group boxes, radios, check boxes,
+                                    // read-only edits, trackbars
 
 class CBrush {
 public:
@@ -157,3 +202,51 @@ public:
     int GetRangeMin() const;
     int GetRangeMax() const;
 };
+
+// Notifications of controls to their dialog (ON_NOTIFY).
+using LRESULT = long;
+struct NMHDR {
+    int idFrom = 0;
+    UINT code = 0;
+};
+// Sent by an up-down control before it moves: a handler that sets its
+// result to a nonzero value keeps the control where it is.
+constexpr UINT UDN_DELTAPOS = 0U - 722U;
+struct NMUPDOWN {
+    NMHDR hdr;
+    int iPos = 0;   // the position before the move
+    int iDelta = 0; // the change proposed
+};
+
+// One step of an up-down control's acceleration: from nSec seconds of a
+// held arrow on, each step moves the position by nInc.
+struct UDACCEL {
+    UINT nSec;
+    UINT nInc;
+    bool operator==(const UDACCEL&) const = default;
+};
+
+// The up-down control. Its arrows (and, with UDS_ARROWKEYS, the up and down
+// keys in its buddy) step the position; a held arrow repeats, by the
+// acceleration table. Every step first tells the dialog (UDN_DELTAPOS),
+// which may refuse it; with UDS_SETBUDDYINT the position is taken from the
+// buddy's number before a step and written back into it after.
+class CSpinButtonCtrl : public CWnd {
+public:
+    // An up arrow moves toward upper, also when upper is below lower.
+    void SetRange(int lower, int upper);
+    void SetRange32(int lower, int upper) { SetRange(lower, upper); }
+    void GetRange(int& lower, int& upper) const;
+    // Returns the position before.
+    int SetPos(int pos);
+    int GetPos() const;
+    // The table is kept sorted by nSec. Returns FALSE for an empty table.
+    BOOL SetAccel(int count, const UDACCEL* accel);
+    // Copies up to count entries into accel; returns the table's size.
+    UINT GetAccel(int count, UDACCEL* accel) const;
+    CWnd* GetBuddy();
+
+private:
+    CWnd buddy_;
+};
+

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,6 +19,14 @@ constexpr long kMaxRows = 100000; // including the title row
 constexpr long kMaxColumns = 256;
 
 const QColor kFixedBackground(0xe4, 0xe4, 0xe4);
+// Room a title leaves beside its text: the section's padding and border and
+// a little air.
+constexpr int kTitleMargin = 10;
+
+const char* const kStyleSheet =
+    "QTableView { background: white; gridline-color: #b0b0b0; border: 1px solid #808080; }"
+    "QHeaderView::section { background: #e4e4e4; color: black; border: none;"
+    " border-right: 1px solid #b0b0b0; border-bottom: 1px solid #b0b0b0; padding: 1px 2px; }";
 
 struct Title {
     QString text;
@@ -62,6 +71,9 @@ public:
 
 struct CMSFlexGrid::Impl : QObject {
     QPointer<QTableWidget> table;
+    // Column 0 drawn again over the table when the columns do not fit and
+    // the table scrolls sideways, so that it stays fixed at the left.
+    QPointer<QTableView> fixed;
     QObject* viewport = nullptr; // the table's viewport, whose resizes refit the columns
     long rows = 2;
     long columns = 4;
@@ -78,9 +90,13 @@ struct CMSFlexGrid::Impl : QObject {
             return;
         table->viewport()->removeEventFilter(this);
         delete table.data();
+        fixed = nullptr;
     }
     void applyTitles();
     void fitColumns();
+    void placeFixedColumn();
+    // The narrowest a column may be: its title and a five-digit number fit.
+    int minimumWidth(int column) const;
     Qt::Alignment alignment(long column) const
     {
         return (size_t(column) < titles.size() ? titles[size_t(column)].align : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -98,37 +114,60 @@ struct CMSFlexGrid::Impl : QObject {
     }
 };
 
+namespace {
+// What the table and the view of its fixed column share: the font, the
+// colours, fixed rows and columns, nothing to edit, select or focus.
+void setUpView(QTableView* view, const QFont& font, int rowHeight)
+{
+    view->setFont(font);
+    view->horizontalHeader()->setFont(font);
+    view->setItemDelegate(new FixedColumnDelegate(view));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->horizontalHeader()->setHighlightSections(false);
+}
+} // namespace
+
 void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
 {
     table = new QTableWidget(host);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(bold);
-    table->setFont(font);
-    table->horizontalHeader()->setFont(font);
-    table->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; gridline-color: #b0b0b0; border: 1px solid #808080; }"
-        "QHeaderView::section { background: #e4e4e4; color: black; border: none;"
-        " border-right: 1px solid #b0b0b0; border-bottom: 1px solid #b0b0b0; padding: 1px 2px; }"));
-    table->setItemDelegate(new FixedColumnDelegate(table));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setWordWrap(false);
-    table->setCornerButtonEnabled(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->verticalHeader()->hide();
     const int rowHeight = QFontMetrics(font).height() + 4;
-    table->verticalHeader()->setMinimumSectionSize(rowHeight);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionsClickable(false);
-    table->horizontalHeader()->setHighlightSections(false);
+    setUpView(table, font, rowHeight);
+    table->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    table->setCornerButtonEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->horizontalHeader()->setMinimumSectionSize(4);
     viewport = table->viewport();
     viewport->installEventFilter(this);
+
+    fixed = new QTableView(table);
+    fixed->setModel(table->model());
+    setUpView(fixed, font, rowHeight);
+    fixed->setStyleSheet(QString::fromLatin1(kStyleSheet) + QStringLiteral("QTableView { border: none; }"));
+    fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fixed->hide();
+    QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, fixed->verticalScrollBar(),
+        &QScrollBar::setValue);
+    // Columns that come later are the table's, not the fixed one's.
+    QObject::connect(table->model(), &QAbstractItemModel::columnsInserted, fixed, [this](const QModelIndex&, int first, int last) {
+        for (int c = std::max(first, 1); c <= last; ++c)
+            fixed->setColumnHidden(c, true);
+    });
 
     // A host bound before keeps the layout it was given then.
     QLayout* layout = host->layout();
@@ -158,6 +197,19 @@ void CMSFlexGrid::Impl::applyTitles()
     fitColumns();
 }
 
+int CMSFlexGrid::Impl::minimumWidth(int column) const
+{
+    const QFontMetrics title(table->horizontalHeader()->font());
+    const QFontMetrics cell(table->font());
+    const QString text = size_t(column) < titles.size() ? titles[size_t(column)].text : QString();
+    return std::max(title.horizontalAdvance(text), cell.horizontalAdvance(QStringLiteral("00000"))) + kTitleMargin;
+}
+
+// The columns share the width of the visible area in their stored
+// proportions (equal ones when none are stored); a column that would come
+// out narrower than its title keeps its minimum and the others share the
+// rest. When the minimums alone are wider than the area, every column keeps
+// its minimum and the table scrolls sideways.
 void CMSFlexGrid::Impl::fitColumns()
 {
     if (!table || table->columnCount() == 0)
@@ -170,17 +222,77 @@ void CMSFlexGrid::Impl::fitColumns()
             sum += w;
         fallback = int(sum / long(widths.size()));
     }
-    long total = 0;
-    for (int c = 0; c < n; ++c)
-        total += size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
-    const int available = table->viewport()->width();
-    int used = 0;
+    const size_t count = size_t(n);
+    std::vector<long> weight(count);
+    std::vector<int> minimum(count);
+    long minimums = 0;
     for (int c = 0; c < n; ++c) {
-        const long w = size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
-        const int px = c == n - 1 ? available - used : int(available * w / total);
-        table->setColumnWidth(c, std::max(px, 4));
-        used += px;
+        weight[size_t(c)] = size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
+        minimum[size_t(c)] = minimumWidth(c);
+        minimums += minimum[size_t(c)];
     }
+    const int available = table->viewport()->width();
+    std::vector<int> px(count, 0);
+    if (minimums > available) {
+        px = minimum;
+    } else {
+        std::vector<bool> pinned(count, false);
+        for (bool again = true; again;) {
+            again = false;
+            long total = 0;
+            int room = available;
+            for (int c = 0; c < n; ++c) {
+                if (pinned[size_t(c)])
+                    room -= minimum[size_t(c)];
+                else
+                    total += weight[size_t(c)];
+            }
+            int last = -1;
+            int used = 0;
+            for (int c = 0; c < n; ++c) {
+                if (pinned[size_t(c)]) {
+                    px[size_t(c)] = minimum[size_t(c)];
+                    continue;
+                }
+                px[size_t(c)] = int(room * weight[size_t(c)] / std::max(total, 1L));
+                used += px[size_t(c)];
+                last = c;
+            }
+            // What rounding leaves goes to the last column that shares.
+            if (last >= 0)
+                px[size_t(last)] += room - used;
+            for (int c = 0; c < n; ++c) {
+                if (!pinned[size_t(c)] && px[size_t(c)] < minimum[size_t(c)]) {
+                    pinned[size_t(c)] = true;
+                    again = true;
+                }
+            }
+        }
+    }
+    for (int c = 0; c < n; ++c)
+        table->setColumnWidth(c, std::max(px[size_t(c)], 4));
+    placeFixedColumn();
+}
+
+void CMSFlexGrid::Impl::placeFixedColumn()
+{
+    if (!table || !fixed)
+        return;
+    const bool scrolls = table->horizontalHeader()->length() > table->viewport()->width();
+    if (!scrolls || table->columnCount() == 0) {
+        fixed->hide();
+        return;
+    }
+    for (int c = 1; c < table->model()->columnCount(); ++c)
+        fixed->setColumnHidden(c, true);
+    fixed->setColumnWidth(0, table->columnWidth(0));
+    fixed->horizontalHeader()->setFixedHeight(table->horizontalHeader()->height());
+    const int frame = table->frameWidth();
+    fixed->setGeometry(frame, frame, table->columnWidth(0),
+        table->horizontalHeader()->height() + table->viewport()->height());
+    fixed->verticalScrollBar()->setValue(table->verticalScrollBar()->value());
+    fixed->show();
+    fixed->raise();
 }
 
 // --- CMSFlexGrid -------------------------------------------------------------
@@ -223,6 +335,7 @@ void CMSFlexGrid::Detach()
     if (d_->table)
         d_->table->viewport()->removeEventFilter(d_.get());
     d_->table = nullptr;
+    d_->fixed = nullptr;
     CWnd::Detach();
 }
 

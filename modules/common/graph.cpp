@@ -485,6 +485,13 @@ void CGraph::Impl::render()
 
     chart->removeAllSeries();
     chart->setTitle(chartText(drawn.title));
+    // A title too long for the chart takes a smaller font instead of losing
+    // its end.
+    QFont titleFont = chartFont(11, true);
+    const int room = size.width() - 14;
+    while (titleFont.pixelSize() > 8 && QFontMetrics(titleFont).horizontalAdvance(chart->title()) > room)
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    chart->setTitleFont(titleFont);
 
     const int n = drawn.pointCount();
     const bool bars = drawn.kind == kBars || drawn.kind == kEmptyChart;

@@ -182,6 +182,45 @@ TEST_F(FlexGridTest, ColumnsFillTheWidthWithAndWithoutScrollBar)
     EXPECT_NEAR(grid->table()->columnWidth(1), 2 * grid->table()->columnWidth(0), 2);
 }
 
+TEST_F(FlexGridTest, ColumnsTooManyForTheWidthKeepTheirTitlesAndScrollSidewaysUnderAFixedFirstColumn)
+{
+    std::string titles = "^JUGADA ";
+    for (int i = 1; i <= 20; ++i)
+        titles += "|^PARTICULA " + std::to_string(i);
+    grid->SetColumnCount(21);
+    grid->SetHeaderFormat(titles);
+    grid->SetRowCount(3);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 21; ++c)
+            write(r, c, std::to_string(r * 100 + c));
+    settle();
+    QTableWidget* t = grid->table();
+    const QFontMetrics fm(t->horizontalHeader()->font());
+    for (int c = 0; c < 21; ++c)
+        EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(QString::fromStdString(grid->headerTitles()[c])))
+            << "column " << c;
+    EXPECT_TRUE(t->horizontalScrollBar()->isVisible());
+
+    // Scrolled to the far right, the play numbers are still drawn at the left.
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    settle();
+    auto* fixed = t->findChild<QTableView*>();
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_EQ(fixed->x(), t->frameWidth());
+    EXPECT_EQ(fixed->columnWidth(0), t->columnWidth(0));
+    EXPECT_EQ(fixed->model()->data(fixed->model()->index(1, 0)).toString(), "200");
+    EXPECT_TRUE(fixed->isColumnHidden(20));
+
+    // Back to four columns: they fit again, with nothing drawn over them.
+    grid->SetColumnCount(4);
+    grid->SetHeaderFormat("^JUGADA |^HUECO 1|^HUECO 2|^HUECO 3");
+    settle();
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(fixed->isVisible());
+    EXPECT_EQ(columnWidths(), t->viewport()->width());
+}
+
 TEST_F(FlexGridTest, EveryFilledPageStartsAtItsFirstRow)
 {
     fill(100);

@@ -658,6 +658,25 @@ TEST_F(GraphTest, TextsAreShownAsWrittenWithTheirRunsOfBlanks)
     EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("a < b   & c")), shown.end());
 }
 
+TEST_F(GraphTest, ALongTitleShrinksToFitTheChartAndAShortOneKeepsItsSize)
+{
+    attach("kind=4\ntitle=\npointcaption=\nvaluecaption=", 291, 225);
+    const std::string titulo = "NÚMERO DE PARTICULAS QUE OCUPAN CADA HUECO";
+    graph->SetChartTitle(titulo);
+    graph->SetSetCount(1);
+    graph->SetPointCount(5);
+    graph->SetDrawRequest(2);
+    QApplication::processEvents();
+    QChart* chart = graph->view()->chart();
+    EXPECT_LT(chart->titleFont().pixelSize(), 11);
+    EXPECT_LE(QFontMetrics(chart->titleFont()).horizontalAdvance(QString::fromStdString(titulo)), 291 - 14);
+
+    graph->SetChartTitle("Frecuencias Relativas");
+    graph->SetDrawRequest(2);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->titleFont().pixelSize(), 11);
+}
+
 TEST_F(GraphTest, StoredSettingsGiveTheStartingChart)
 {
     attach("kind=6\ntitle=Ocupación\npointcaption=Días\nvaluecaption=Camas", 400, 300);

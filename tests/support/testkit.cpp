@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -217,6 +218,13 @@ void key(CDialog& dlg, Qt::Key k)
     if (!target || target->window() != dlg.widget())
         target = dlg.widget();
     QTest::keyClick(target, k);
+}
+
+void clickArrow(CDialog& dlg, int controlId, int arrow)
+{
+    QWidget* w = dlg.controlWidget(controlId);
+    ASSERT_NE(w, nullptr) << "no control " << controlId;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, arrow > 0 ? 1 : w->height() - 2));
 }
 
 void settle()

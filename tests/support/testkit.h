@@ -188,6 +188,9 @@ void setText(CDialog& dlg, int controlId, const std::string& text);
 std::string textOf(CDialog& dlg, int controlId);
 bool enabled(CDialog& dlg, int controlId);
 void key(CDialog& dlg, Qt::Key k);
+// A click on the up arrow (arrow +1) or the down arrow (-1) of up-down
+// control id.
+void clickArrow(CDialog& dlg, int controlId, int arrow);
 // Lets pending events (paints, deferred duties) run.
 void settle();
 // Runs dlg modally; action acts on it once it is on screen. The dialog's
