@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <vector>
 
@@ -70,6 +72,17 @@ void InitApplication(QApplication& app)
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+    // The font database is read on another thread while the first window is
+    // made, instead of by the first text that window shows; the database is
+    // shared by every thread and guarded, so the window's first text waits
+    // only for what is left of the reading. The application waits for that
+    // thread before it goes.
+    static std::future<void> fonts;
+    fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    qAddPostRoutine([] {
+        if (fonts.valid())
+            fonts.wait();
+    });
 }
 
 std::string ProgramName()

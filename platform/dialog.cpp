@@ -446,6 +446,13 @@ bool CDialog::build()
     teardown();
     for (const BitmapDef& b : tmpl_.bitmaps)
         RegisterBitmap(b);
+    // The pictures the window shows at once are unpacked side by side while
+    // its other controls are made.
+    std::vector<int> shown;
+    for (const ControlDef& def : tmpl_.controls)
+        if (def.kind == ControlKind::Picture && def.text.size() > 1 && def.text[0] == '#')
+            shown.push_back(std::stoi(def.text.substr(1)));
+    PrefetchBitmaps(shown);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <future>
 
 namespace plat {
 
@@ -99,20 +101,62 @@ QImage DecodePicture(const QByteArray& bytes) { return unpack(bytes.constData(),
 
 bool HasPicture(const QString& name) { return QResource(name + QStringLiteral(".pix")).isValid(); }
 
-QPixmap LoadPicture(const QString& name)
+namespace {
+
+QHash<QString, QPixmap>& loadedPictures()
 {
     static QHash<QString, QPixmap> loaded;
+    return loaded;
+}
+
+// Pictures being unpacked on other threads.
+QHash<QString, std::shared_future<QImage>>& pendingPictures()
+{
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+// The picture's image, or a task that gives it: the stored bytes lie in
+// the program's resources for its whole life, so another thread may read
+// them; the resource itself is looked up here, on the calling thread.
+std::function<QImage()> pictureTask(const QString& name)
+{
+    const QResource resource(name + QStringLiteral(".pix"));
+    if (!resource.isValid())
+        return [] { return QImage(); };
+    // The pictures are stored as they are, already packed; a resource that
+    // the resource compiler packed again is unpacked here first.
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        QImage image = DecodePicture(resource.uncompressedData());
+        return [image] { return image; };
+    }
+    const char* data = reinterpret_cast<const char*>(resource.data());
+    const auto size = std::size_t(resource.size());
+    return [data, size] { return unpack(data, size); };
+}
+
+} // namespace
+
+void PrefetchPictures(const std::vector<QString>& names)
+{
+    for (const QString& name : names) {
+        if (loadedPictures().contains(name) || pendingPictures().contains(name))
+            continue;
+        pendingPictures().insert(name, std::async(std::launch::async, pictureTask(name)).share());
+    }
+}
+
+QPixmap LoadPicture(const QString& name)
+{
+    auto& loaded = loadedPictures();
     if (auto it = loaded.constFind(name); it != loaded.constEnd())
         return *it;
-    const QResource resource(name + QStringLiteral(".pix"));
     QImage image;
-    if (resource.isValid()) {
-        // The pictures are stored as they are, already packed; a resource
-        // that the resource compiler packed again is unpacked first.
-        if (resource.compressionAlgorithm() == QResource::NoCompression)
-            image = unpack(reinterpret_cast<const char*>(resource.data()), std::size_t(resource.size()));
-        else
-            image = DecodePicture(resource.uncompressedData());
+    if (auto it = pendingPictures().find(name); it != pendingPictures().end()) {
+        image = it->get();
+        pendingPictures().erase(it);
+    } else {
+        image = pictureTask(name)();
     }
     // The pixmap takes the image's pixels over instead of copying them.
     const QPixmap pixmap = QPixmap::fromImage(std::move(image));

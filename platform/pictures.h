@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <vector>
+
 namespace plat {
 
 // The stored form of a picture: "PIX2", then width, height and the pixel
@@ -23,6 +25,10 @@ QImage DecodePicture(const QByteArray& bytes);
 // The picture of that name, unpacked once and kept; a null pixmap when the
 // program has no such picture.
 QPixmap LoadPicture(const QString& name);
+// Starts unpacking these pictures on threads of their own, so that a window
+// that shows them at once does not unpack them one after the other while
+// it is built; LoadPicture then takes each one as it is ready.
+void PrefetchPictures(const std::vector<QString>& names);
 // Whether the program has a picture of that name, without drawing it.
 bool HasPicture(const QString& name);
 

@@ -6,6 +6,7 @@
 #include "platform/winapi.h"
 
 #include <string>
+#include <vector>
 
 class QWidget;
 class QPixmap;
@@ -92,6 +93,8 @@ struct BitmapDef {
 void RegisterBitmap(const BitmapDef& bitmap);
 // The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
+// Starts unpacking the pictures of these bitmaps (platform/pictures.h).
+void PrefetchBitmaps(const std::vector<int>& ids);
 
 // What a control's colour handler sets for the text of the control.
 class CDC {
