@@ -25,6 +25,23 @@ float VidaExponencial(int r, float lambda)
     return static_cast<float>(-std::log(1.0 - r / 32768.0) / static_cast<double>(lambda));
 }
 
+namespace {
+// The lifetime of every draw for the rate it was worked out for, each found
+// by VidaExponencial itself: a sample's many waiting times are then a draw
+// and a look-up each, with exactly the values of the rule.
+const float* VidasPorSorteo(float lambda)
+{
+    static float calculada = std::numeric_limits<float>::quiet_NaN();
+    static std::array<float, crt::kRandMax + 1> vidas{};
+    if (!(calculada == lambda)) {
+        for (int r = 1; r <= crt::kRandMax; ++r)
+            vidas[std::size_t(r)] = VidaExponencial(r, lambda);
+        calculada = lambda;
+    }
+    return vidas.data();
+}
+} // namespace
+
 // k[i] = how many values fall in bin i of width v (see HistogramaDensidad).
 // Each value goes straight to its bin: the first bin whose edge is above
 // it. The edges never decrease, so this is the bin that a scan of the
@@ -186,8 +203,9 @@ int MuestraPoisson(Lado lado, float* densidad, float* teorica)
     double suma = 0.0;
     float mayor = -std::numeric_limits<float>::infinity();
     int n = 0;
+    const float* vidas = VidasPorSorteo(t.lambda);
     while (n < MAX_SORTEOS) {
-        const float v = VidaExponencial(SorteoNoNulo(), t.lambda);
+        const float v = vidas[SorteoNoNulo()];
         t.tiempos[n++] = v;
         suma += v;
         mayor = std::max(mayor, v);
