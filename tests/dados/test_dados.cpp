@@ -191,23 +191,7 @@ TEST_F(Principal, ExitQuestionCancelKeepsTheProgramOkEndsIt)
 
 TEST_F(Principal, EnterEscapeAndTheCloseBoxEndWithoutAQuestionAndQuitHelp)
 {
-    for (int how = 0; how < 3; ++how) {
-        dlg = std::make_unique<CPDados>();
-        dlg->Create();
-        BoxScript boxes;
-        HelpLog help;
-        if (how == 0)
-            key(*dlg, Qt::Key_Return);
-        else if (how == 1)
-            key(*dlg, Qt::Key_Escape);
-        else
-            dlg->widget()->close();
-        EXPECT_FALSE(dlg->isOpen()) << how;
-        EXPECT_TRUE(boxes.shown().empty()) << how;
-        dlg->DestroyWindow();
-        ASSERT_FALSE(help.requests.empty());
-        EXPECT_EQ(help.requests.back().command, HELP_QUIT);
-    }
+    expectEnterEscapeAndTheCloseBoxEndWithoutAQuestion();
 }
 
 TEST_F(Principal, ResetAsksAndOnOkStartsOverKeepingDiceAndVariable)

@@ -463,23 +463,7 @@ TEST_F(Principal, SalirAsksAndOnOkDiscardsTheCurrentStoreAndEnds)
 
 TEST_F(Principal, EnterEscapeAndTheCloseBoxEndWithoutAQuestionAndQuitHelp)
 {
-    for (int como = 0; como < 3; ++como) {
-        dlg = std::make_unique<CDesintegradorDlg>();
-        dlg->Create();
-        BoxScript cajas;
-        HelpLog ayuda;
-        if (como == 0)
-            key(*dlg, Qt::Key_Return);
-        else if (como == 1)
-            key(*dlg, Qt::Key_Escape);
-        else
-            dlg->widget()->close();
-        EXPECT_FALSE(dlg->isOpen()) << como;
-        EXPECT_TRUE(cajas.shown().empty()) << como;
-        dlg->DestroyWindow();
-        ASSERT_FALSE(ayuda.requests.empty());
-        EXPECT_EQ(ayuda.requests.back().command, HELP_QUIT);
-    }
+    expectEnterEscapeAndTheCloseBoxEndWithoutAQuestion();
 }
 
 TEST_F(Principal, TheDisplayPutsBackWhatIsTypedAndRefusesWhatIsNoNumber)

@@ -294,6 +294,16 @@ TablePage tablePage(CTablaDatosBase& table)
 
 // --- Main dialogs of the modules --------------------------------------------
 
+void endWithoutQuestion(CDialog& dlg, int how)
+{
+    if (how == 0)
+        key(dlg, Qt::Key_Return);
+    else if (how == 1)
+        key(dlg, Qt::Key_Escape);
+    else
+        dlg.widget()->close();
+}
+
 std::string commandAt(CDialog& dlg, QPoint p, const std::vector<Watch>& watches, Qt::KeyboardModifiers keys,
     Qt::MouseButton second)
 {

@@ -252,6 +252,9 @@ TablePage tablePage(CTablaDatosBase& table);
 
 // --- Main dialogs of the modules --------------------------------------------
 
+// Ends a main dialog by Enter (how 0), Escape (1) or its close box (2).
+void endWithoutQuestion(CDialog& dlg, int how);
+
 // A module's main dialog, built on screen for each test after the module's
 // state is put back to its start by Reset, and destroyed after the test
 // without starting a help viewer.
@@ -268,6 +271,24 @@ protected:
     {
         HelpLog quiet;
         dlg.reset();
+    }
+    // Enter, Escape and the close box each end a new main dialog at once,
+    // without the exit question, and the help viewer is told to quit.
+    void expectEnterEscapeAndTheCloseBoxEndWithoutAQuestion()
+    {
+        for (int how = 0; how < 3; ++how) {
+            SCOPED_TRACE(how == 0 ? "Enter" : how == 1 ? "Escape" : "close box");
+            dlg = std::make_unique<Dialogo>();
+            dlg->Create();
+            BoxScript boxes;
+            HelpLog help;
+            endWithoutQuestion(*dlg, how);
+            EXPECT_FALSE(dlg->isOpen());
+            EXPECT_TRUE(boxes.shown().empty());
+            dlg->DestroyWindow();
+            ASSERT_FALSE(help.requests.empty());
+            EXPECT_EQ(help.requests.back().command, HELP_QUIT);
+        }
     }
     std::unique_ptr<Dialogo> dlg;
 };
