@@ -22,7 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -31,6 +31,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,17 @@ QString wrapped(const QFontMetrics& fm, const QString& text, int width)
     }
     return out + line;
 }
+
+// What a numbers-only edit lets be typed: the digits 0 to 9 and nothing else.
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        const bool digits = std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits ? Acceptable : Invalid;
+    }
+};
 
 // Shrinks the font of a text control until its text fits the control's
 // fixed rectangle, so that no text of a template is cut. The text of a
@@ -446,13 +458,6 @@ bool CDialog::build()
     teardown();
     for (const BitmapDef& b : tmpl_.bitmaps)
         RegisterBitmap(b);
-    // The pictures the window shows at once are unpacked side by side while
-    // its other controls are made.
-    std::vector<int> shown;
-    for (const ControlDef& def : tmpl_.controls)
-        if (def.kind == ControlKind::Picture && def.text.size() > 1 && def.text[0] == '#')
-            shown.push_back(std::stoi(def.text.substr(1)));
-    PrefetchBitmaps(shown);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;
@@ -491,7 +496,7 @@ bool CDialog::build()
         case ControlKind::Edit: {
             auto* e = new QLineEdit(win);
             if (def.style & ES_NUMBER)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
+                e->setValidator(new DigitsValidator(e));
             if (def.style & ES_CENTER)
                 e->setAlignment(Qt::AlignCenter);
             else if (def.style & ES_RIGHT)
@@ -543,11 +548,8 @@ bool CDialog::build()
             auto* l = new QLabel(win);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (def.text.size() > 1 && def.text[0] == '#') {
-                const QPixmap p = RenderBitmap(std::stoi(def.text.substr(1)));
-                l->setPixmap(p);
-                l->resize(p.size());
-            }
+            if (def.text.size() > 1 && def.text[0] == '#')
+                plat::ShowBitmap(l, std::stoi(def.text.substr(1)));
             w = l;
             break;
         }
@@ -662,12 +664,20 @@ void CDialog::applyControlColours()
 
 void CDialog::open(bool modal)
 {
+    // The window's pictures get their pixels just before it shows, unpacked
+    // meanwhile on other threads.
+    struct Hold {
+        Hold() { plat::HoldBitmaps(); }
+        ~Hold() { plat::ShowHeldBitmaps(); }
+    };
+    std::optional<Hold> hold(std::in_place);
     build();
     open_ = true;
     result_ = 0;
     openDialogs().push_back(this);
     OnInitDialog();
     applyControlColours();
+    hold.reset();
     // Qt registers a modality only when it is set before the window shows.
     if (modal)
         window_->setWindowModality(Qt::ApplicationModal);

@@ -116,26 +116,77 @@ QHash<QString, std::shared_future<QImage>>& pendingPictures()
     return pending;
 }
 
+// The formats a pixmap keeps its pixels in on this screen, for an opaque
+// picture and for one with transparent pixels: Qt's own choice, read once
+// from two pixmaps of one pixel. A picture converted to them beforehand is
+// taken over by its pixmap as it is.
+struct PixmapFormats {
+    QImage::Format opaque;
+    QImage::Format alpha;
+};
+
+PixmapFormats pixmapFormats()
+{
+    static const PixmapFormats formats = [] {
+        auto kept = [](QImage::Format source, Qt::GlobalColor fill) {
+            QImage probe(1, 1, source);
+            probe.fill(fill);
+            return QPixmap::fromImage(std::move(probe)).toImage().format();
+        };
+        return PixmapFormats{kept(QImage::Format_RGB32, Qt::black),
+            kept(QImage::Format_ARGB32_Premultiplied, Qt::transparent)};
+    }();
+    return formats;
+}
+
+// The picture in the format its pixmap keeps, converted as the pixmap
+// would convert it.
+QImage forPixmap(QImage image, const PixmapFormats& formats)
+{
+    const QImage::Format target = image.hasAlphaChannel() ? formats.alpha : formats.opaque;
+    if (!image.isNull() && image.format() != target)
+        image.convertTo(target);
+    return image;
+}
+
 // The picture's image, or a task that gives it: the stored bytes lie in
 // the program's resources for its whole life, so another thread may read
-// them; the resource itself is looked up here, on the calling thread.
+// them; the resource itself is looked up here, on the calling thread, and
+// so is the format the image is made ready in.
 std::function<QImage()> pictureTask(const QString& name)
 {
     const QResource resource(name + QStringLiteral(".pix"));
     if (!resource.isValid())
         return [] { return QImage(); };
+    const PixmapFormats formats = pixmapFormats();
     // The pictures are stored as they are, already packed; a resource that
     // the resource compiler packed again is unpacked here first.
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
         QImage image = DecodePicture(resource.uncompressedData());
-        return [image] { return image; };
+        return [image, formats] { return forPixmap(image, formats); };
     }
     const char* data = reinterpret_cast<const char*>(resource.data());
     const auto size = std::size_t(resource.size());
-    return [data, size] { return unpack(data, size); };
+    return [data, size, formats] { return forPixmap(unpack(data, size), formats); };
 }
 
 } // namespace
+
+QSize PictureSize(const QString& name)
+{
+    const QResource resource(name + QStringLiteral(".pix"));
+    if (!resource.isValid())
+        return {};
+    const QByteArray head = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
+        : resource.uncompressedData();
+    if (std::size_t(head.size()) < kHeader)
+        return {};
+    const Header h = readHeader(head.constData());
+    if (h.format == QImage::Format_Invalid)
+        return {};
+    return QSize(int(h.width), int(h.height));
+}
 
 void PrefetchPictures(const std::vector<QString>& names)
 {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -31,5 +32,8 @@ QPixmap LoadPicture(const QString& name);
 void PrefetchPictures(const std::vector<QString>& names);
 // Whether the program has a picture of that name, without drawing it.
 bool HasPicture(const QString& name);
+// The size of the picture of that name, read from its header without
+// unpacking it; an empty size when the program has no such picture.
+QSize PictureSize(const QString& name);
 
 } // namespace plat

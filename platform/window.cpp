@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSlider>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 // --- Bitmaps ---------------------------------------------------------------
 
@@ -36,14 +39,60 @@ QPixmap RenderBitmap(int id)
     return it == bitmapPictures().end() ? QPixmap() : plat::LoadPicture(it->second);
 }
 
-void PrefetchBitmaps(const std::vector<int>& ids)
+namespace plat {
+namespace {
+struct HeldBitmaps {
+    int depth = 0;
+    // Each picture with the bitmap it was shown last, in the order shown.
+    std::vector<std::pair<QPointer<QLabel>, int>> shown;
+};
+
+HeldBitmaps& heldBitmaps()
 {
-    std::vector<QString> names;
-    for (int id : ids)
-        if (auto it = bitmapPictures().find(id); it != bitmapPictures().end())
-            names.push_back(it->second);
-    plat::PrefetchPictures(names);
+    static HeldBitmaps held;
+    return held;
 }
+
+void showNow(QLabel* picture, const QPixmap& pixmap)
+{
+    picture->setPixmap(pixmap);
+    if (!pixmap.isNull())
+        picture->resize(pixmap.size());
+}
+} // namespace
+
+void HoldBitmaps() { ++heldBitmaps().depth; }
+
+void ShowHeldBitmaps()
+{
+    HeldBitmaps& held = heldBitmaps();
+    for (auto& [picture, id] : std::exchange(held.shown, {}))
+        if (picture)
+            showNow(picture, RenderBitmap(id));
+    if (held.depth > 0)
+        --held.depth;
+}
+
+void ShowBitmap(QLabel* picture, int id)
+{
+    HeldBitmaps& held = heldBitmaps();
+    auto& shown = held.shown;
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [picture](const auto& s) { return s.first == picture; }),
+        shown.end());
+    // A window on show keeps showing its pictures as they are given.
+    if (held.depth > 0 && !picture->isVisible()) {
+        const auto it = bitmapPictures().find(id);
+        const QSize size = it == bitmapPictures().end() ? QSize() : PictureSize(it->second);
+        if (!size.isEmpty()) {
+            PrefetchPictures({it->second});
+            picture->resize(size);
+            shown.emplace_back(picture, id);
+            return;
+        }
+    }
+    showNow(picture, RenderBitmap(id));
+}
+} // namespace plat
 
 CBitmap::CBitmap() = default;
 
@@ -167,9 +216,10 @@ int CStatic::SetBitmap(const CBitmap& bmp)
     if (auto& recorder = plat::detail::animationRecorder())
         recorder("picture " + std::to_string(id_) + " " + std::to_string(shown_));
     if (auto* l = qobject_cast<QLabel*>(widget_)) {
-        l->setPixmap(bmp.pixmap());
-        if (!bmp.pixmap().isNull())
-            l->resize(bmp.pixmap().size());
+        if (bmp.isLoaded())
+            plat::ShowBitmap(l, bmp.id());
+        else
+            plat::showNow(l, bmp.pixmap());
     }
     return before;
 }

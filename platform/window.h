@@ -93,8 +93,22 @@ struct BitmapDef {
 void RegisterBitmap(const BitmapDef& bitmap);
 // The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
-// Starts unpacking the pictures of these bitmaps (platform/pictures.h).
-void PrefetchBitmaps(const std::vector<int>& ids);
+
+class QLabel;
+namespace plat {
+// While a window is made, the bitmaps its pictures show are unpacked on
+// threads of their own, side by side with the making: a picture not on show
+// that is given a bitmap in that time takes the bitmap's size at once and
+// its pixels when the window is ready to show (ShowHeldBitmaps), instead of
+// waiting for them. Calls nest; outside them, and on a window already on
+// show, a bitmap is shown at once.
+void HoldBitmaps();
+// Gives every picture shown while bitmaps were held its bitmap, waiting for
+// the ones still being unpacked, and ends the hold begun last.
+void ShowHeldBitmaps();
+// Shows bitmap id on the picture, or holds it while bitmaps are held.
+void ShowBitmap(QLabel* picture, int id);
+} // namespace plat
 
 // What a control's colour handler sets for the text of the control.
 class CDC {

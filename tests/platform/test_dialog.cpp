@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -645,6 +646,80 @@ TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
     EXPECT_FALSE(mapa.isLoaded());
     EXPECT_TRUE(mapa.pixmap().isNull());
     mapa.DeleteObject(); // twice does nothing
+}
+
+namespace {
+// A window that, while it is made, shows bitmap 901 on its first picture,
+// and on the picture of another window when it is given one.
+class Cuadros : public CDialog {
+public:
+    explicit Cuadros(CStatic* otro = nullptr) : CDialog(plantilla()), otro_(otro) {}
+    static const DialogTemplate& plantilla()
+    {
+        static const DialogTemplate t{503, "Cuadros", 100, 60, 0,
+            {{7, ControlKind::Picture, "", 0, 0, 20, 20, 0, {}}}, {{901, ":/pruebas/cuadro"}}};
+        return t;
+    }
+    CStatic cuadro;
+    CBitmap mapa;
+    bool otroMostrado = false; // the other window's picture, while this one was made
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        CDataExchange dx(this, false);
+        DDX_Control(&dx, 7, cuadro);
+        mapa.LoadBitmap(901);
+        cuadro.SetBitmap(mapa);
+        if (otro_) {
+            otro_->SetBitmap(mapa);
+            otroMostrado = !qobject_cast<QLabel*>(otro_->widget())->pixmap().isNull();
+        }
+        return TRUE;
+    }
+
+private:
+    CStatic* otro_;
+};
+
+QPixmap picture(const CDialog& d, int id) { return qobject_cast<QLabel*>(d.controlWidget(id))->pixmap(); }
+} // namespace
+
+TEST(Mapas, APictureGivenWhileItsWindowIsMadeShowsWhenTheWindowShowsAndOneOnShowAtOnce)
+{
+    Cuadros primera;
+    primera.Create();
+    EXPECT_EQ(picture(primera, 7).size(), QSize(156, 98));
+    EXPECT_EQ(primera.controlWidget(7)->size(), QSize(156, 98));
+    EXPECT_EQ(picture(primera, 7).toImage().pixelColor(3, 2), QColor(200, 40, 30));
+
+    CBitmap ninguno;
+    primera.cuadro.SetBitmap(ninguno);
+    EXPECT_TRUE(picture(primera, 7).isNull());
+    Cuadros segunda(&primera.cuadro);
+    segunda.Create();
+    EXPECT_TRUE(segunda.otroMostrado);
+    EXPECT_EQ(picture(segunda, 7).size(), QSize(156, 98));
+    segunda.DestroyWindow();
+    primera.DestroyWindow();
+}
+
+TEST(Edicion, ANumbersOnlyEditTakesTheDigitsZeroToNineAlone)
+{
+    Prueba d;
+    d.Create();
+    auto* e = qobject_cast<QLineEdit*>(d.controlWidget(10));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, "1a2-3 4.5");
+    EXPECT_EQ(e->text(), "12345");
+    e->insert(QString::fromUtf8("٣")); // another script's digit
+    e->insert("6e");
+    EXPECT_EQ(e->text(), "12345");
+    e->insert("67");
+    EXPECT_EQ(e->text(), "1234567");
+    d.DestroyWindow();
 }
 
 TEST(Animacion, TheLogHearsPicturesRepaintsAndWaitsInOrder)
