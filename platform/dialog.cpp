@@ -458,6 +458,13 @@ bool CDialog::build()
     teardown();
     for (const BitmapDef& b : tmpl_.bitmaps)
         RegisterBitmap(b);
+    // The pictures of the template start unpacking at once, side by side,
+    // the background (the last control) as early as the first.
+    std::vector<int> pictures;
+    for (const ControlDef& def : tmpl_.controls)
+        if (def.kind == ControlKind::Picture && def.text.size() > 1 && def.text[0] == '#')
+            pictures.push_back(std::stoi(def.text.substr(1)));
+    PrefetchBitmaps(pictures);
     window_ = std::make_unique<Window>(this, ownerWidget());
     Window* win = window_.get();
     widget_ = win;

@@ -39,6 +39,15 @@ QPixmap RenderBitmap(int id)
     return it == bitmapPictures().end() ? QPixmap() : plat::LoadPicture(it->second);
 }
 
+void PrefetchBitmaps(const std::vector<int>& ids)
+{
+    std::vector<QString> names;
+    for (int id : ids)
+        if (auto it = bitmapPictures().find(id); it != bitmapPictures().end())
+            names.push_back(it->second);
+    plat::PrefetchPictures(names);
+}
+
 namespace plat {
 namespace {
 struct HeldBitmaps {

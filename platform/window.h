@@ -93,6 +93,8 @@ struct BitmapDef {
 void RegisterBitmap(const BitmapDef& bitmap);
 // The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
+// Starts unpacking the pictures of these bitmaps (platform/pictures.h).
+void PrefetchBitmaps(const std::vector<int>& ids);
 
 class QLabel;
 namespace plat {
