@@ -10,24 +10,12 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
 #include <future>
 #include <filesystem>
 #include <vector>
 
 namespace {
-// fontconfig's configuration and font caches, loaded on another thread from
-// before the QApplication is made: connecting to the display and loading the
-// platform plugin take longer than the loading, so the window's first text
-// finds them ready.
-std::shared_future<void>& fontconfigLoaded()
-{
-    static std::shared_future<void> loaded;
-    return loaded;
-}
-
 CWinApp*& currentApp()
 {
     static CWinApp* app = nullptr;
@@ -58,16 +46,15 @@ namespace plat {
 
 void PrepareFonts()
 {
-    if (!std::getenv("FONTCONFIG_FILE")) {
-        std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
-        if (!error && std::filesystem::is_regular_file(conf, error))
-            setenv("FONTCONFIG_FILE", conf.c_str(), 0);
-    }
-    // fontconfig loads its configuration once, guarded, whichever thread
-    // asks first; Qt's font database asks it again and finds it loaded.
-    fontconfigLoaded() = std::async(std::launch::async, [] { FcInit(); }).share();
+    if (std::getenv("FONTCONFIG_FILE"))
+        return;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return;
+    const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
+    if (std::filesystem::is_regular_file(conf, error))
+        setenv("FONTCONFIG_FILE", conf.c_str(), 0);
 }
 
 void InitApplication(QApplication& app)
@@ -91,11 +78,7 @@ void InitApplication(QApplication& app)
     // only for what is left of the reading. The application waits for that
     // thread before it goes.
     static std::future<void> fonts;
-    fonts = std::async(std::launch::async, [loaded = fontconfigLoaded()] {
-        if (loaded.valid())
-            loaded.wait();
-        QFontDatabase::families();
-    });
+    fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     qAddPostRoutine([] {
         if (fonts.valid())
             fonts.wait();
