@@ -5,6 +5,7 @@
 #include "platform/help.h"
 #include "platform/hooks_internal.h"
 #include "platform/msgbox.h"
+#include "platform/pictures.h"
 #include "platform/updown.h"
 
 #include <QButtonGroup>
@@ -531,6 +532,7 @@ bool CDialog::build()
             break;
         }
         case ControlKind::GroupBox: {
+            plat::PrepareImagePlugins();
             auto* g = new QGroupBox(text, win);
             g->setAttribute(Qt::WA_TransparentForMouseEvents);
             w = g;

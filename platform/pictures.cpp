@@ -1,6 +1,9 @@
 #include "platform/pictures.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QResource>
 
 #include <zstd.h>
@@ -186,6 +189,24 @@ QSize PictureSize(const QString& name)
     if (h.format == QImage::Format_Invalid)
         return {};
     return QSize(int(h.width), int(h.height));
+}
+
+void PrepareImagePlugins()
+{
+    static std::future<void> loading;
+    if (loading.valid())
+        return;
+    loading = std::async(std::launch::async, [] {
+        // Bytes read without a format name: Qt asks every plugin whether it
+        // reads them, which loads each one.
+        QBuffer bytes;
+        bytes.open(QIODevice::ReadWrite);
+        QImage(1, 1, QImage::Format_RGB32).save(&bytes, "PNG");
+        bytes.seek(0);
+        QImageReader(&bytes).read();
+    });
+    // Qt's plugins are unloaded with the application; the loading ends first.
+    qAddPostRoutine([] { loading.wait(); });
 }
 
 void PrefetchPictures(const std::vector<QString>& names)

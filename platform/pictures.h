@@ -32,6 +32,11 @@ QPixmap LoadPicture(const QString& name);
 void PrefetchPictures(const std::vector<QString>& names);
 // Whether the program has a picture of that name, without drawing it.
 bool HasPicture(const QString& name);
+// Loads Qt's image plugins on another thread, once. Qt loads them all the
+// first time it reads a picture file, and the style draws a group box from
+// one: a window that shows group boxes calls this when it makes them, so
+// that its first paint finds them loaded.
+void PrepareImagePlugins();
 // The size of the picture of that name, read from its header without
 // unpacking it; an empty size when the program has no such picture.
 QSize PictureSize(const QString& name);
