@@ -5,7 +5,7 @@ set -euo pipefail
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 paquetes=(
-  build-essential cmake pkg-config libzstd-dev libx11-dev
+  build-essential cmake pkg-config libzstd-dev libx11-dev libfontconfig-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev
   qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev

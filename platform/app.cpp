@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <future>
 #include <filesystem>
@@ -44,17 +46,45 @@ int CWinApp::Run(int argc, char** argv)
 
 namespace plat {
 
+namespace {
+// Loads fontconfig's configuration as its own start-up does, the rules and
+// the font caches the configuration names, but without also reading the
+// description of every configuration file the system offers, which serves
+// only to list them and takes most of fontconfig's start-up. fontconfig then
+// finds itself started when Qt starts it. When anything is amiss, nothing is
+// set and fontconfig starts the usual way.
+void loadFontConfiguration()
+{
+    // The current configuration holds its own reference from 2.13 on.
+    if (FcGetVersion() < 21300)
+        return;
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return;
+    bool ok = FcConfigParseAndLoad(config, nullptr, FcTrue);
+    if (ok) {
+        // Without a cache folder fontconfig would read every font file.
+        FcStrList* caches = FcConfigGetCacheDirs(config);
+        ok = caches && FcStrListNext(caches);
+        if (caches)
+            FcStrListDone(caches);
+    }
+    if (ok)
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+} // namespace
+
 void PrepareFonts()
 {
-    if (std::getenv("FONTCONFIG_FILE"))
-        return;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return;
-    const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
-    if (std::filesystem::is_regular_file(conf, error))
-        setenv("FONTCONFIG_FILE", conf.c_str(), 0);
+    if (!std::getenv("FONTCONFIG_FILE")) {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
+        if (!error && std::filesystem::is_regular_file(conf, error))
+            setenv("FONTCONFIG_FILE", conf.c_str(), 0);
+    }
+    loadFontConfiguration();
 }
 
 void InitApplication(QApplication& app)

@@ -25,7 +25,7 @@ CWinApp* AfxGetApp();
 namespace plat {
 // Before the QApplication: the programs read the font configuration that
 // the build leaves beside them (pelvanto-fuentes.conf), when there is one
-// and the environment names none.
+// and the environment names none, and fontconfig loads it.
 void PrepareFonts();
 // Prepares a QApplication the way every program wants it: the program's
 // name from its file, Qt's Spanish translations, a decimal point in every

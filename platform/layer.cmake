@@ -2,7 +2,7 @@
 include(fuentes.cmake)
 add_library(platform STATIC
   hooks.cpp msgbox.cpp window.cpp dialog.cpp app.cpp sound.cpp help.cpp pictures.cpp)
-target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets PRIVATE PkgConfig::ZSTD)
+target_link_libraries(platform PUBLIC platform_crt Qt6::Widgets PRIVATE PkgConfig::ZSTD PkgConfig::FONTCONFIG)
 target_sources(platform PRIVATE updown.cpp)
 target_include_directories(platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
 
