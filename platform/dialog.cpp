@@ -32,7 +32,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -673,20 +672,20 @@ void CDialog::applyControlColours()
 
 void CDialog::open(bool modal)
 {
-    // The window's pictures get their pixels just before it shows, unpacked
-    // meanwhile on other threads.
-    struct Hold {
-        Hold() { plat::HoldBitmaps(); }
-        ~Hold() { plat::ShowHeldBitmaps(); }
-    };
-    std::optional<Hold> hold(std::in_place);
-    build();
-    open_ = true;
-    result_ = 0;
-    openDialogs().push_back(this);
-    OnInitDialog();
-    applyControlColours();
-    hold.reset();
+    {
+        // The window's pictures get their pixels just before it shows,
+        // unpacked meanwhile on other threads.
+        struct Hold {
+            Hold() { plat::HoldBitmaps(); }
+            ~Hold() { plat::ShowHeldBitmaps(); }
+        } hold;
+        build();
+        open_ = true;
+        result_ = 0;
+        openDialogs().push_back(this);
+        OnInitDialog();
+        applyControlColours();
+    }
     // Qt registers a modality only when it is set before the window shows.
     if (modal)
         window_->setWindowModality(Qt::ApplicationModal);

@@ -152,25 +152,27 @@ QImage forPixmap(QImage image, const PixmapFormats& formats)
     return image;
 }
 
-// The picture's image, or a task that gives it: the stored bytes lie in
-// the program's resources for its whole life, so another thread may read
-// them; the resource itself is looked up here, on the calling thread, and
-// so is the format the image is made ready in.
+// The stored bytes of a picture's resource. They lie in the program's
+// resources for its whole life, so another thread may read them; a resource
+// that the resource compiler packed again is unpacked here first.
+QByteArray storedBytes(const QResource& resource)
+{
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+}
+
+// The picture's image, or a task that gives it, for any thread: the resource
+// is looked up here, on the calling thread, and so is the format the image
+// is made ready in.
 std::function<QImage()> pictureTask(const QString& name)
 {
     const QResource resource(name + QStringLiteral(".pix"));
     if (!resource.isValid())
         return [] { return QImage(); };
-    const PixmapFormats formats = pixmapFormats();
-    // The pictures are stored as they are, already packed; a resource that
-    // the resource compiler packed again is unpacked here first.
-    if (resource.compressionAlgorithm() != QResource::NoCompression) {
-        QImage image = DecodePicture(resource.uncompressedData());
-        return [image, formats] { return forPixmap(image, formats); };
-    }
-    const char* data = reinterpret_cast<const char*>(resource.data());
-    const auto size = std::size_t(resource.size());
-    return [data, size, formats] { return forPixmap(unpack(data, size), formats); };
+    return [bytes = storedBytes(resource), formats = pixmapFormats()] {
+        return forPixmap(DecodePicture(bytes), formats);
+    };
 }
 
 } // namespace
@@ -180,12 +182,10 @@ QSize PictureSize(const QString& name)
     const QResource resource(name + QStringLiteral(".pix"));
     if (!resource.isValid())
         return {};
-    const QByteArray head = resource.compressionAlgorithm() == QResource::NoCompression
-        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
-        : resource.uncompressedData();
-    if (std::size_t(head.size()) < kHeader)
+    const QByteArray bytes = storedBytes(resource);
+    if (std::size_t(bytes.size()) < kHeader)
         return {};
-    const Header h = readHeader(head.constData());
+    const Header h = readHeader(bytes.constData());
     if (h.format == QImage::Format_Invalid)
         return {};
     return QSize(int(h.width), int(h.height));

@@ -103,10 +103,6 @@ void ShowBitmap(QLabel* picture, int id)
 }
 } // namespace plat
 
-CBitmap::CBitmap() = default;
-
-CBitmap::~CBitmap() { DeleteObject(); }
-
 // A bitmap is drawn the first time it is shown, not when it is loaded: a
 // program loads all of its bitmaps at start, and most of them are not on
 // its first window.
@@ -120,22 +116,11 @@ bool CBitmap::LoadBitmap(int id)
     return true;
 }
 
-void CBitmap::DeleteObject()
-{
-    delete pixmap_;
-    pixmap_ = nullptr;
-    id_ = 0;
-}
+void CBitmap::DeleteObject() { id_ = 0; }
 
 bool CBitmap::isLoaded() const { return id_ != 0; }
 
-const QPixmap& CBitmap::pixmap() const
-{
-    static const QPixmap none;
-    if (!pixmap_ && id_ != 0)
-        pixmap_ = new QPixmap(RenderBitmap(id_));
-    return pixmap_ ? *pixmap_ : none;
-}
+QPixmap CBitmap::pixmap() const { return id_ != 0 ? RenderBitmap(id_) : QPixmap(); }
 
 // --- Windows ---------------------------------------------------------------
 
@@ -224,12 +209,8 @@ int CStatic::SetBitmap(const CBitmap& bmp)
     shown_ = bmp.id();
     if (auto& recorder = plat::detail::animationRecorder())
         recorder("picture " + std::to_string(id_) + " " + std::to_string(shown_));
-    if (auto* l = qobject_cast<QLabel*>(widget_)) {
-        if (bmp.isLoaded())
-            plat::ShowBitmap(l, bmp.id());
-        else
-            plat::showNow(l, bmp.pixmap());
-    }
+    if (auto* l = qobject_cast<QLabel*>(widget_))
+        plat::ShowBitmap(l, bmp.id());
     return before;
 }
 

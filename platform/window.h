@@ -69,19 +69,19 @@ constexpr UINT DS_MINIMIZEBOX = 0x2;
 // exists; it is drawn when it is first shown.
 class CBitmap {
 public:
-    CBitmap();
-    ~CBitmap();
+    CBitmap() = default;
     CBitmap(const CBitmap&) = delete;
     CBitmap& operator=(const CBitmap&) = delete;
     bool LoadBitmap(int id);
     void DeleteObject();
     bool isLoaded() const;
     int id() const { return id_; }
-    const QPixmap& pixmap() const;
+    // The picture, unpacked at the first call (and kept by the program's
+    // pictures); a null pixmap when nothing is loaded.
+    QPixmap pixmap() const;
 
 private:
     int id_ = 0;
-    mutable QPixmap* pixmap_ = nullptr;
 };
 
 // Bitmap number id and the picture it shows (":/dados/fondo").
