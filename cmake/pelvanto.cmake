@@ -4,12 +4,14 @@
 #       Draws every resources/<folder>/*.svg into pixels at build time and
 #       embeds them in <target> as ":/<folder>/<name>" (platform/pictures.h).
 #   pelvanto_test(<name> [NO_WINDOWS] SOURCES <files...> LIBRARIES <libs...>)
-#       A GoogleTest program whose tests CTest runs one by one. With
-#       NO_WINDOWS it links only the libraries given and GoogleTest's main;
-#       otherwise it also links the test kit, whose main starts a Qt
-#       application in the offscreen platform.
+#       A GoogleTest program, built into build/tests, whose tests CTest runs
+#       one by one, each named after its program ("dados.Principal.X" for
+#       test_dados). With NO_WINDOWS it links only the libraries given and
+#       GoogleTest's main; otherwise it also links the test kit, whose main
+#       starts a Qt application in the offscreen platform.
 #   pelvanto_benchmark(<name> SOURCES <files...> LIBRARIES <libs...>)
-#       A benchmark program: built with everything, run by hand, never a test.
+#       A benchmark program, built into build/benchmarks: built with
+#       everything, run by hand, never a test.
 #   pelvanto_module(<Program> APP <class> HEADER <file> [DIR <folder>])
 #       A simulation program from modules/<folder>/ (the program's name in
 #       lower case unless DIR says otherwise):
@@ -53,12 +55,14 @@ endfunction()
 function(pelvanto_test name)
   cmake_parse_arguments(T "NO_WINDOWS" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  string(REGEX REPLACE "^test_" "" prefix ${name})
   if(T_NO_WINDOWS)
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} GTest::gtest_main)
-    gtest_discover_tests(${name} PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_PREFIX "${prefix}." PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBRARIES} testkit)
-    gtest_discover_tests(${name}
+    gtest_discover_tests(${name} TEST_PREFIX "${prefix}."
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
       DISCOVERY_TIMEOUT 60)
   endif()

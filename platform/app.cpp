@@ -1,11 +1,14 @@
 #include "platform/app.h"
 
+#include "platform/hooks_internal.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,8 +16,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
-#include <future>
 #include <filesystem>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace {
@@ -79,9 +83,8 @@ void PrepareFonts()
 {
     if (!std::getenv("FONTCONFIG_FILE")) {
         std::error_code error;
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-        const std::filesystem::path conf = program.parent_path() / "pelvanto-fuentes.conf";
-        if (!error && std::filesystem::is_regular_file(conf, error))
+        const std::filesystem::path conf = std::filesystem::path(ProgramFolder()) / "pelvanto-fuentes.conf";
+        if (std::filesystem::is_regular_file(conf, error))
             setenv("FONTCONFIG_FILE", conf.c_str(), 0);
     }
     loadFontConfiguration();
@@ -124,6 +127,49 @@ std::string HelpFilePath()
 {
     return (QCoreApplication::applicationFilePath() + ".HLP").toStdString();
 }
+
+std::string ProgramFolder()
+{
+    if (!detail::programFolder().empty())
+        return detail::programFolder();
+    // Read from the system, so that it holds before the QApplication too.
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
+namespace {
+// The libraries looked up so far, by file: the function found, or nullptr
+// once the user has been told that the library could not be opened.
+std::map<std::string, LibraryFunction>& openedLibraries()
+{
+    static std::map<std::string, LibraryFunction> libraries;
+    return libraries;
+}
+} // namespace
+
+LibraryFunction ProgramLibrary(const char* file, const char* symbol, const char* what, const char* loss)
+{
+    auto [it, first] = openedLibraries().try_emplace(file, nullptr);
+    if (!first)
+        return it->second;
+    const QString path = QString::fromStdString(ProgramFolder()) + "/lib" + file + ".so";
+    QLibrary library(path);
+    it->second = reinterpret_cast<LibraryFunction>(library.resolve(symbol));
+    if (!it->second) {
+        // Recorded before the box, which runs the event loop: what asks for
+        // the library meanwhile finds it missing, and is not told twice.
+        const char* reason = QFile::exists(path) ? "no es una biblioteca que este programa pueda usar"
+                                                 : "no se encuentra";
+        AfxMessageBox(std::string("No se ha podido abrir ") + what + ": el fichero " + path.toStdString() + " "
+                + reason + ".\n\n" + loss,
+            MB_OK | MB_ICONEXCLAMATION);
+    }
+    return it->second;
+}
+
+namespace detail {
+void forgetLibraries() { openedLibraries().clear(); }
+} // namespace detail
 
 } // namespace plat
 

@@ -1,5 +1,6 @@
 // The application object and the services every program takes from it: the
-// framework's own message boxes and the help file.
+// framework's own message boxes, the help file and the libraries and files
+// the build leaves beside the program.
 #pragma once
 
 #include "platform/winapi.h"
@@ -35,6 +36,21 @@ void InitApplication(QApplication& app);
 std::string ProgramName();
 // Path of the program's help file: its own path with ".HLP" added.
 std::string HelpFilePath();
+
+// The folder of what the program opens beside it: its two libraries, the
+// help viewer and the font configuration. It is the program's own folder; a
+// test or benchmark program, which the build keeps apart from the
+// programs, is given the build's folder of programs instead
+// (plat::hooks::setProgramFolder).
+std::string ProgramFolder();
+// The function `symbol` of the program's library `file` ("pelvanto_grafico"
+// for libpelvanto_grafico.so in ProgramFolder()), opened at the first call
+// and kept; nullptr when the library cannot be opened or lacks the
+// function. Then, once per library, a box tells the user which library
+// could not be opened (`what`, "la biblioteca de los gráficos") and what
+// the program goes on without (`loss`), and the program goes on.
+using LibraryFunction = void (*)();
+LibraryFunction ProgramLibrary(const char* file, const char* symbol, const char* what, const char* loss);
 } // namespace plat
 
 // The framework's box: the program's name as caption.

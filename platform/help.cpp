@@ -1,14 +1,14 @@
 #include "platform/help.h"
 
+#include "platform/app.h"
 #include "platform/hooks_internal.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 
 namespace {
 
-QString viewerPath() { return QDir(QCoreApplication::applicationDirPath()).filePath("Ayuda"); }
+QString viewerPath() { return QDir(QString::fromStdString(plat::ProgramFolder())).filePath("Ayuda"); }
 
 QString commandLine(UINT command, unsigned long data)
 {

@@ -41,6 +41,11 @@ std::function<void(long)>& waitRecorder()
     static std::function<void(long)> f;
     return f;
 }
+std::string& programFolder()
+{
+    static std::string folder;
+    return folder;
+}
 } // namespace plat::detail
 
 namespace plat::hooks {
@@ -62,4 +67,9 @@ MenuResponder setMenuResponder(MenuResponder r) { return replace(detail::menuRes
 AnimationRecorder setAnimationRecorder(AnimationRecorder r) { return replace(detail::animationRecorder(), std::move(r)); }
 bool setInstantWaits(bool instant) { return replace(detail::instantWaits(), instant); }
 WaitRecorder setWaitRecorder(WaitRecorder r) { return replace(detail::waitRecorder(), std::move(r)); }
+std::string setProgramFolder(std::string folder)
+{
+    detail::forgetLibraries();
+    return replace(detail::programFolder(), std::move(folder));
+}
 } // namespace plat::hooks

@@ -51,5 +51,11 @@ AnimationRecorder setAnimationRecorder(AnimationRecorder recorder);
 bool setInstantWaits(bool instant);
 // Records every busy wait (its milliseconds) instead of waiting.
 WaitRecorder setWaitRecorder(WaitRecorder recorder);
+// The folder the program's libraries, help viewer and font configuration
+// are taken from (plat::ProgramFolder); empty for the program's own folder.
+// The test and benchmark programs, which the build keeps apart from the
+// programs, name the programs' folder here before anything else. Libraries
+// already looked up are forgotten, so that the next use opens them again.
+std::string setProgramFolder(std::string folder);
 
 } // namespace plat::hooks

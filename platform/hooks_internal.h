@@ -12,4 +12,7 @@ std::function<int(const std::vector<std::string>&)>& menuResponder();
 std::function<void(const std::string&)>& animationRecorder();
 bool& instantWaits();
 std::function<void(long)>& waitRecorder();
+std::string& programFolder();
+// Called when the library folder changes: forgets the libraries opened.
+void forgetLibraries();
 } // namespace plat::detail

@@ -1,12 +1,12 @@
 #include "platform/sound.h"
 
+#include "platform/app.h"
 #include "platform/crt.h"
 #include "platform/hooks_internal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLibrary>
 #include <QTimer>
 
 namespace {
@@ -14,14 +14,12 @@ namespace {
 using TonePlayer = void (*)(unsigned frequency, unsigned ms);
 
 // The tone player's library beside the program, opened at the first beep;
-// nullptr when it cannot be opened (the beeps are then silent).
+// nullptr when it cannot be opened (the user is told once, and the beeps
+// are then silent).
 TonePlayer tonePlayer()
 {
-    static const TonePlayer player = [] {
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libpelvanto_tono"));
-        return reinterpret_cast<TonePlayer>(library.resolve("pelvanto_tono"));
-    }();
-    return player;
+    return reinterpret_cast<TonePlayer>(plat::ProgramLibrary("pelvanto_tono", "pelvanto_tono",
+        "la biblioteca del sonido", "El programa seguirá funcionando, pero sus pitidos no sonarán."));
 }
 
 // Input that came while the program was busy was held back; the event

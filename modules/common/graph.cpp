@@ -1,11 +1,10 @@
 #include "modules/common/graph.h"
 
 #include "modules/common/graph_renderer.h"
+#include "platform/app.h"
 #include "platform/crt.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -71,20 +70,13 @@ std::vector<QRgb> parseColours(const std::string& text)
     return colours;
 }
 
-// A new renderer from the chart library beside the program (or beside the
-// programs, for a program of the build's other folders); none when it
-// cannot be opened, and then no chart is drawn.
+// A new renderer from the chart library beside the program; none when it
+// cannot be opened, and then no chart is drawn (the user is told once).
 std::unique_ptr<GraphRenderer> newRenderer()
 {
-    static const CreateRenderer create = [] {
-        const QDir here(QCoreApplication::applicationDirPath());
-        for (const QString& folder : {here.path(), here.filePath(QStringLiteral("../bin"))}) {
-            QLibrary library(QDir(folder).filePath(QStringLiteral("libpelvanto_grafico")));
-            if (auto f = reinterpret_cast<CreateRenderer>(library.resolve(kCreateRenderer)))
-                return f;
-        }
-        return CreateRenderer(nullptr);
-    }();
+    const auto create = reinterpret_cast<CreateRenderer>(plat::ProgramLibrary("pelvanto_grafico", kCreateRenderer,
+        "la biblioteca de los gráficos",
+        "El programa seguirá funcionando, pero no podrá dibujar ningún gráfico."));
     return std::unique_ptr<GraphRenderer>(create ? create() : nullptr);
 }
 

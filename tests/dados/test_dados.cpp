@@ -3,6 +3,7 @@
 #include "modules/dados/experimento.h"
 #include "modules/dados/pdados.h"
 #include "modules/dados/plantillas.h"
+#include "platform/app.h"
 #include "tests/support/testkit.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 using namespace testkit;
@@ -262,4 +265,58 @@ TEST_F(Principal, TheRightClickOfTheDiceProgramOffersNoMenuAndRunsNoPlate)
     rightClickAt(*dlg, {180, 450});
     EXPECT_TRUE(menus.offered.empty());
     EXPECT_EQ(g_nJugadas, 0);
+}
+
+// A program whose chart or sound library is missing, or is no library, says
+// so once for each, at the first chart and at the first beep, and goes on:
+// the plays are made and shown, without a chart and without sound.
+TEST(BibliotecaAusente, EachMissingLibraryIsToldOnceAndTheProgramGoesOn)
+{
+    struct Caso {
+        const char* nombre;
+        bool fichero; // a file that is no library stands in its place
+        const char* motivo;
+    };
+    for (const Caso& caso : {Caso{"missing", false, "no se encuentra"},
+             Caso{"not a library", true, "no es una biblioteca que este programa pueda usar"}}) {
+        SCOPED_TRACE(caso.nombre);
+        TemporaryCurrentFolder carpeta;
+        const std::string aqui = std::filesystem::current_path().string();
+        if (caso.fichero) {
+            std::ofstream("libpelvanto_grafico.so") << "no soy una biblioteca\n";
+            std::ofstream("libpelvanto_tono.so") << "no soy una biblioteca\n";
+        }
+        struct Vuelta {
+            std::string antes;
+            ~Vuelta() { plat::hooks::setProgramFolder(antes); }
+        } vuelta{plat::hooks::setProgramFolder(aqui)};
+
+        IniciaEstadoDados();
+        BoxScript boxes;
+        boxes.answer(IDOK).answer(IDOK);
+        CPDados dlg;
+        dlg.Create();
+        settle();
+        ASSERT_EQ(boxes.shown().size(), 1u) << "at the first chart";
+        EXPECT_EQ(boxes.shown()[0].text,
+            "No se ha podido abrir la biblioteca de los gráficos: el fichero " + aqui + "/libpelvanto_grafico.so "
+                + caso.motivo + ".\n\nEl programa seguirá funcionando, pero no podrá dibujar ningún gráfico.");
+        EXPECT_EQ(boxes.shown()[0].caption, plat::ProgramName());
+        EXPECT_EQ(boxes.shown()[0].type, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(dlg.m_Grafico.view(), nullptr);
+
+        RealBeeps sound;
+        pressAt(dlg, {180, 450});
+        ASSERT_EQ(boxes.shown().size(), 2u) << "at the first beep";
+        EXPECT_EQ(boxes.shown()[1].text,
+            "No se ha podido abrir la biblioteca del sonido: el fichero " + aqui + "/libpelvanto_tono.so "
+                + caso.motivo + ".\n\nEl programa seguirá funcionando, pero sus pitidos no sonarán.");
+        pressAt(dlg, {180, 450});
+        settle();
+        EXPECT_EQ(g_nJugadas, 2);
+        EXPECT_EQ(dlg.m_Grafico.drawnPointCount(), 72);
+        EXPECT_EQ(boxes.shown().size(), 2u) << "each library is told once";
+        HelpLog quiet;
+        dlg.DestroyWindow();
+    }
 }

@@ -13,6 +13,7 @@ namespace bench {
 Application::Application(int& argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::hooks::setProgramFolder(PELVANTO_PROGRAMS_DIR);
     plat::PrepareFonts();
     app_ = std::make_unique<QApplication>(argc, argv);
     plat::InitApplication(*app_);
