@@ -794,6 +794,11 @@ int CDialog::MessageBox(const std::string& text, const std::string& caption, UIN
     return plat::ShowMessageBox(window_ ? window_.get() : ownerWidget(), text, caption, type);
 }
 
+int CDialog::MessageBox(const plat::Box& box)
+{
+    return box.framework ? AfxMessageBox(box.text, box.type) : MessageBox(box.text, box.caption, box.type);
+}
+
 void CDialog::WinHelp(unsigned long data, UINT command)
 {
     if (!plat::Help(plat::HelpFilePath(), command, data) && command != HELP_QUIT)

@@ -4,6 +4,7 @@
 // Cancel.
 #pragma once
 
+#include "platform/box.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -86,6 +87,7 @@ public:
     QWidget* ownerWidget() const;
 
     int MessageBox(const std::string& text, const std::string& caption = "", UINT type = MB_OK);
+    int MessageBox(const plat::Box& box);
     void WinHelp(unsigned long data, UINT command = HELP_CONTEXT);
     bool IsIconic() const;
     // While the dialog paints: whether the paint shows part of the dialog

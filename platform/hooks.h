@@ -3,6 +3,7 @@
 // beeps, the help requests and the busy waits.
 #pragma once
 
+#include "platform/box.h"
 #include "platform/winapi.h"
 
 #include <functional>
@@ -13,11 +14,8 @@ class CDialog;
 
 namespace plat::hooks {
 
-struct BoxInfo {
-    std::string text;
-    std::string caption;
-    UINT type = 0;
-};
+// A box as it is shown: a framework's box has the program's name as caption.
+using BoxInfo = Box;
 
 using MessageBoxResponder = std::function<int(const BoxInfo&)>;
 using ModalDriver = std::function<void(CDialog&)>;

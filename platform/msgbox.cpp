@@ -12,9 +12,9 @@ namespace {
 
 // A box whose only answers are its buttons: a Yes/No question has no close
 // box, and Escape does not answer it.
-class Box : public QMessageBox {
+class ButtonsBox : public QMessageBox {
 public:
-    Box(QWidget* owner, bool onlyButtons) : QMessageBox(owner), onlyButtons_(onlyButtons)
+    ButtonsBox(QWidget* owner, bool onlyButtons) : QMessageBox(owner), onlyButtons_(onlyButtons)
     {
         if (onlyButtons_)
             setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
@@ -59,7 +59,7 @@ int ShowMessageBox(QWidget* owner, const std::string& text, const std::string& c
     if (auto& responder = detail::messageBoxResponder())
         return responder({text, caption, type});
 
-    Box box(owner, (type & MB_TYPEMASK) == MB_YESNO);
+    ButtonsBox box(owner, (type & MB_TYPEMASK) == MB_YESNO);
     // Qt shows the program's name in place of an empty caption; a blank
     // one shows as empty.
     box.setWindowTitle(caption.empty() ? QStringLiteral(" ") : QString::fromStdString(caption));

@@ -150,7 +150,7 @@ void CDifusionDlg::OnManualStep()
 {
     switch (CompruebaPasoManual()) {
     case ResultadoPasoManual::FueraDeModo: return;
-    case ResultadoPasoManual::Limite: MessageBox(kLimiteManual.texto, kLimiteManual.titulo, MB_ICONERROR); return;
+    case ResultadoPasoManual::Limite: MessageBox(kLimiteManual); return;
     case ResultadoPasoManual::Hecho: break;
     }
     m_LeftChart.SetChartKind(kGraficoManual);

@@ -13,24 +13,24 @@ std::unique_ptr<OneSampleRun> g_pOneSampleRun;
 std::unique_ptr<SeveralSamplesRun> g_pSeveralSamplesRun;
 std::unique_ptr<ManualRun> g_pManualRun;
 
-const MensajeDifusion kLimiteManual = {" Pulse de nuevo Opciones Manual ", " Mensaje de error "};
+const plat::Box kLimiteManual = {" Pulse de nuevo Opciones Manual ", " Mensaje de error "};
 
-const MensajeDifusion kUnaMuestraBolasNegativas = {
+const plat::Box kUnaMuestraBolasNegativas = {
     "Error 1002: No se permite un número negativo de bolas", "Mensaje de Error"};
-const MensajeDifusion kUnaMuestraConjuntoVacio = {"Error 1002: No se permite conjunto vacío ", "Mensaje de Error "};
-const MensajeDifusion kUnaMuestraExtraccionesNulas = {
+const plat::Box kUnaMuestraConjuntoVacio = {"Error 1002: No se permite conjunto vacío ", "Mensaje de Error "};
+const plat::Box kUnaMuestraExtraccionesNulas = {
     " Error 1003: No puede haber un número nulo de extracciones ", "Mensaje de Error "};
-const MensajeDifusion kUnaMuestraExtraccionesNegativas = {
+const plat::Box kUnaMuestraExtraccionesNegativas = {
     " Error 1002: No se permite un número negativo de extracciones", "Mensaje de Error "};
-const MensajeDifusion kUnaMuestraSinEquilibrio = {"Error 1004: Nunca se alcanzará el equilibrio ", " Mensaje de error"};
-const MensajeDifusion kUnaMuestraMaximoBolas = {"Warning: Número máximo de bolas 50", "Aviso"};
-const MensajeDifusion kUnaMuestraMaximoExtracciones = {"Warning: Número máximo de extracciones 2000", "Aviso"};
-const MensajeDifusion kManualConjuntoVacio = {" Error 1002: No se permite el conjunto vacío ", " Mensaje de Error "};
-const MensajeDifusion kManualBolasNegativas = {
+const plat::Box kUnaMuestraSinEquilibrio = {"Error 1004: Nunca se alcanzará el equilibrio ", " Mensaje de error"};
+const plat::Box kUnaMuestraMaximoBolas = {"Warning: Número máximo de bolas 50", "Aviso"};
+const plat::Box kUnaMuestraMaximoExtracciones = {"Warning: Número máximo de extracciones 2000", "Aviso"};
+const plat::Box kManualConjuntoVacio = {" Error 1002: No se permite el conjunto vacío ", " Mensaje de Error "};
+const plat::Box kManualBolasNegativas = {
     " Error 1002: No se permite un número negativo de bolas", "Mensaje de Error"};
-const MensajeDifusion kManualMaximoBolas = {" Warning: Número máximo de bolas rojas es 50", "Aviso"};
-const MensajeDifusion kVariasMuestrasBolasImpares = {" Warning 1005: Nunca se alcanzará el equilibrio ", "Mensaje"};
-const MensajeDifusion kVariasMuestrasSinEquilibrio = {
+const plat::Box kManualMaximoBolas = {" Warning: Número máximo de bolas rojas es 50", "Aviso"};
+const plat::Box kVariasMuestrasBolasImpares = {" Warning 1005: Nunca se alcanzará el equilibrio ", "Mensaje"};
+const plat::Box kVariasMuestrasSinEquilibrio = {
     "Error 1004: Nunca se alcanzará el equilibrio", " Mensaje de error "};
 
 // --- State -----------------------------------------------------------------
@@ -72,7 +72,7 @@ ResultadoOpciones AceptaUnaMuestra(const OpcionesUnaMuestra& o)
 {
     const int N = o.nBolas;
     const int E = o.nExtracciones;
-    const MensajeDifusion* fallo = nullptr;
+    const plat::Box* fallo = nullptr;
     if (N < 0)
         fallo = &kUnaMuestraBolasNegativas;
     else if (N == 0)
@@ -110,7 +110,7 @@ ResultadoOpciones AceptaUnaMuestra(const OpcionesUnaMuestra& o)
 ResultadoOpciones AceptaManual(const OpcionesManual& o)
 {
     const int N = o.nBolas;
-    const MensajeDifusion* fallo = nullptr;
+    const plat::Box* fallo = nullptr;
     if (N == 0)
         fallo = &kManualConjuntoVacio;
     else if (N < 0)

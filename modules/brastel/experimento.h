@@ -17,6 +17,8 @@
 // sequence of draws, so the same clicks give the same tallies and files.
 #pragma once
 
+#include "platform/box.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -137,15 +139,10 @@ struct OpcionesVariasMuestras {
     ChartVariant nGrafico = ChartVariant::Equilibrium;
 };
 
-// A box with the error icon and an OK button.
-struct MensajeDifusion {
-    const char* texto;
-    const char* titulo;
-};
-
-// The boxes to show, in order, and whether the dialog then closes with OK.
+// The boxes to show (the error icon and an OK button), in order, and
+// whether the dialog then closes with OK.
 struct ResultadoOpciones {
-    std::vector<MensajeDifusion> mensajes;
+    std::vector<plat::Box> mensajes;
     bool aceptado = false;
 };
 
@@ -281,23 +278,19 @@ std::string ContenidoFichero();
 
 // --- Texts -----------------------------------------------------------------
 
-extern const MensajeDifusion kLimiteManual;
+extern const plat::Box kLimiteManual;
 extern const char* const kSufijoFichero;
-extern const MensajeDifusion kError33;
-extern const MensajeDifusion kError34;
-extern const MensajeDifusion kError1201;
-extern const char* const kPrefijoGuardado;
 
 // The option checks, in the order each dialog makes them.
-extern const MensajeDifusion kUnaMuestraBolasNegativas;
-extern const MensajeDifusion kUnaMuestraConjuntoVacio;
-extern const MensajeDifusion kUnaMuestraExtraccionesNulas;
-extern const MensajeDifusion kUnaMuestraExtraccionesNegativas;
-extern const MensajeDifusion kUnaMuestraSinEquilibrio;
-extern const MensajeDifusion kUnaMuestraMaximoBolas;
-extern const MensajeDifusion kUnaMuestraMaximoExtracciones;
-extern const MensajeDifusion kManualConjuntoVacio;
-extern const MensajeDifusion kManualBolasNegativas;
-extern const MensajeDifusion kManualMaximoBolas;
-extern const MensajeDifusion kVariasMuestrasBolasImpares; // a warning: the checks go on
-extern const MensajeDifusion kVariasMuestrasSinEquilibrio;
+extern const plat::Box kUnaMuestraBolasNegativas;
+extern const plat::Box kUnaMuestraConjuntoVacio;
+extern const plat::Box kUnaMuestraExtraccionesNulas;
+extern const plat::Box kUnaMuestraExtraccionesNegativas;
+extern const plat::Box kUnaMuestraSinEquilibrio;
+extern const plat::Box kUnaMuestraMaximoBolas;
+extern const plat::Box kUnaMuestraMaximoExtracciones;
+extern const plat::Box kManualConjuntoVacio;
+extern const plat::Box kManualBolasNegativas;
+extern const plat::Box kManualMaximoBolas;
+extern const plat::Box kVariasMuestrasBolasImpares; // a warning: the checks go on
+extern const plat::Box kVariasMuestrasSinEquilibrio;

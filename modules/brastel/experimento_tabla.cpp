@@ -4,12 +4,6 @@
 #include "platform/crt.h"
 
 const char* const kSufijoFichero = "_Brastel.wvk";
-const MensajeDifusion kError33 = {"ERROR 33: Debes dar algún nombre al fichero", "ERROR 33"};
-const MensajeDifusion kError34 = {"ERROR 34: Los datos no se han podido guardar correctamente", "ERROR 34 "};
-const MensajeDifusion kError1201 = {"ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y "
-                                    "el número de simulaciones hechas",
-    "ERROR 1201"};
-const char* const kPrefijoGuardado = " Los datos se han guardado correctamente en el fichero ";
 
 namespace {
 

@@ -15,8 +15,8 @@ BOOL CDialogoOpciones::OnInitDialog()
 
 void CDialogoOpciones::Concluye(const ResultadoOpciones& resultado)
 {
-    for (const MensajeDifusion& m : resultado.mensajes)
-        MessageBox(m.texto, m.titulo, MB_ICONERROR);
+    for (const plat::Box& m : resultado.mensajes)
+        MessageBox(m);
     if (resultado.aceptado)
         EndDialog(IDOK);
 }

@@ -22,10 +22,6 @@ DescripcionTabla descripcionDifusion()
     d.intercambio = {CampoTabla::Tabla, CampoTabla::Nombre, CampoTabla::Desde};
     // A refused first row leaves the typed text in the field.
     d.reescribeTrasRechazo = false;
-    d.error33 = {kError33.texto, kError33.titulo};
-    d.error34 = {kError34.texto, kError34.titulo};
-    d.error1201 = {kError1201.texto, kError1201.titulo};
-    d.prefijoExito = kPrefijoGuardado;
     return d;
 }
 

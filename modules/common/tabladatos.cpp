@@ -215,7 +215,7 @@ void CTablaDatosBase::OnChangeDesde()
         return;
     }
     if (m_nDesde < 1 || m_nDesde > MayorPrimeraFila()) {
-        Error(desc_.error1201);
+        MessageBox(desc_.error1201);
         if (desc_.reescribeTrasRechazo)
             UpdateData(FALSE);
         // The page stays, and so does the row the paging starts from.
@@ -230,13 +230,13 @@ void CTablaDatosBase::OnGuardar()
     if (!UpdateData(TRUE) || !HayDatos())
         return;
     if (m_strNombre.empty()) {
-        Error(desc_.error33);
+        MessageBox(desc_.error33);
         return;
     }
     m_strNombre += desc_.sufijo;
     crt::TextFile fichero;
     if (!fichero.open(m_strNombre)) {
-        Error(desc_.error34);
+        MessageBox(desc_.error34);
         return;
     }
     const int lineas = FilasFichero();
@@ -246,7 +246,7 @@ void CTablaDatosBase::OnGuardar()
     // A disk that fills up or a device that refuses the bytes is a failed
     // save, not a saved file.
     if (!fichero.close()) {
-        Error(desc_.error34);
+        MessageBox(desc_.error34);
         return;
     }
     m_strNombre = desc_.prefijoExito + m_strNombre;
@@ -260,5 +260,3 @@ void CTablaDatosBase::OnVolver()
     else
         OnCancel();
 }
-
-void CTablaDatosBase::Error(const TextoError& e) { MessageBox(e.texto, e.titulo, MB_ICONERROR); }

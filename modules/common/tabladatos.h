@@ -34,11 +34,6 @@ enum : int {
     IDC_VER_A_PARTIR = 1096,
 };
 
-struct TextoError {
-    std::string texto;
-    std::string titulo;
-};
-
 // The three fields the table exchanges with its controls.
 enum class CampoTabla { Desde, Tabla, Nombre };
 
@@ -74,9 +69,9 @@ struct DescripcionTabla {
     // Column titles written to the grid at start; empty keeps the stored ones.
     std::string cabecera;
 
-    TextoError error33;
-    TextoError error34;
-    TextoError error1201;
+    plat::Box error33;
+    plat::Box error34;
+    plat::Box error1201;
     // Put before the file name in the box that reports a save.
     std::string prefijoExito;
 };
@@ -156,7 +151,6 @@ protected:
 
 private:
     void MuestraPagina(int desde);
-    void Error(const TextoError& e);
     void OnVolver();
 
     DescripcionTabla desc_;

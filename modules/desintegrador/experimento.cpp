@@ -167,27 +167,26 @@ void IniciaEstadoDesintegrador()
 
 // --- Texts -----------------------------------------------------------------
 
-const Aviso kAvisoLambdaMayor = {"No se permite una lambda mayor que 10", "", Caja::Marco};
-const Aviso kAvisoLambdaMenor = {"No se permite una lambda menor que 0.01", "", Caja::Marco};
-const Aviso kAvisoMaximoMuestras = {
+const plat::Box kAvisoLambdaMayor = {"No se permite una lambda mayor que 10", "", MB_OK | MB_ICONEXCLAMATION, true};
+const plat::Box kAvisoLambdaMenor = {"No se permite una lambda menor que 0.01", "", MB_OK | MB_ICONEXCLAMATION, true};
+const plat::Box kAvisoMaximoMuestras = {
     "El número máximo de muestras es de 10000, se recuerda que el número total de muestras es el producto "
     "delnúmero de simulaciones por el número de partículas iniciales en cada muestra",
-    kTituloInformacion, Caja::Informacion};
-const Aviso kAvisoNegativos = {"No se permiten números negativos", kTituloError, Caja::Error};
-const Aviso kAvisoNuloParticulas = {
-    "Error 1003: No puede haber un número nulo de partículas o simulaciones", kTituloError, Caja::Error};
-const Aviso kAvisoNegativosPoisson = {"Error 1002: No se permiten números negativos", kTituloError, Caja::Error};
-const Aviso kAvisoNuloSimulaciones = {
-    "Error 1003: No puede haber un número nulo de simulaciones", kTituloError, Caja::Error};
-const Aviso kAvisoMaximoSimulaciones = {
-    "El número máximo de simulaciones es de 10000", kTituloInformacion, Caja::Informacion};
-const Aviso kAvisoTiempoLimitado = {
+    kTituloInformacion, MB_ICONINFORMATION};
+const plat::Box kAvisoNegativos = {"No se permiten números negativos", kTituloError, MB_ICONERROR};
+const plat::Box kAvisoNuloParticulas = {
+    "Error 1003: No puede haber un número nulo de partículas o simulaciones", kTituloError, MB_ICONERROR};
+const plat::Box kAvisoNegativosPoisson = {"Error 1002: No se permiten números negativos", kTituloError, MB_ICONERROR};
+const plat::Box kAvisoNuloSimulaciones = {
+    "Error 1003: No puede haber un número nulo de simulaciones", kTituloError, MB_ICONERROR};
+const plat::Box kAvisoMaximoSimulaciones = {
+    "El número máximo de simulaciones es de 10000", kTituloInformacion, MB_ICONINFORMATION};
+const plat::Box kAvisoTiempoLimitado = {
     "Para una lambda mayor que uno el tiempo de observación está limitado a 100", kTituloInformacion,
-    Caja::Informacion};
+    MB_ICONINFORMATION};
 
 const char* const kTextoNoHayDatos = "No hay datos";
 const char* const kTextoSalir = "¿Realmente desea salir de la aplicación?";
-const char* const kTituloSalir = "Salir de la aplicación";
 const char* const kEjeTiempo = "tiempo";
 const char* const kEjeParticulas = "Nº partículas";
 const char* const kSufijoFichero = "_desintegrador.wvk";
@@ -318,7 +317,7 @@ namespace {
 
 // Lambda is compared in single precision, as the fields hold it, so that
 // 0.01 and 10 as typed are both allowed.
-const Aviso* CompruebaLambda(float lambda)
+const plat::Box* CompruebaLambda(float lambda)
 {
     if (lambda > MAX_LAMBDA)
         return &kAvisoLambdaMayor;
@@ -329,9 +328,9 @@ const Aviso* CompruebaLambda(float lambda)
 
 } // namespace
 
-const Aviso* AceptaPanelExponencialManual(float lambda, int particulas)
+const plat::Box* AceptaPanelExponencialManual(float lambda, int particulas)
 {
-    if (const Aviso* a = CompruebaLambda(lambda))
+    if (const plat::Box* a = CompruebaLambda(lambda))
         return a;
     g_fLambdaManual = lambda;
     g_nParticulasManual = particulas;
@@ -350,9 +349,9 @@ void AceptaPanelPoissonManual(float lambda, int tiempo)
     g_nModoManual = 2;
 }
 
-const Aviso* AceptaPanelExponencialAutomatico(float lambda, int particulas, int simulaciones)
+const plat::Box* AceptaPanelExponencialAutomatico(float lambda, int particulas, int simulaciones)
 {
-    if (const Aviso* a = CompruebaLambda(lambda))
+    if (const plat::Box* a = CompruebaLambda(lambda))
         return a;
     const std::int64_t total = static_cast<std::int64_t>(particulas) * simulaciones;
     if (total > MAX_MUESTRAS_AUTOMATICAS)
@@ -369,7 +368,7 @@ const Aviso* AceptaPanelExponencialAutomatico(float lambda, int particulas, int 
     return nullptr;
 }
 
-const Aviso* AceptaPanelPoissonAutomatico(float lambda, int tiempo, int simulaciones)
+const plat::Box* AceptaPanelPoissonAutomatico(float lambda, int tiempo, int simulaciones)
 {
     if (simulaciones < 0)
         return &kAvisoNegativosPoisson;

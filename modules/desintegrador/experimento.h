@@ -33,6 +33,8 @@
 // - An automatic Poisson click always leaves the bench at rest.
 #pragma once
 
+#include "platform/box.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -114,30 +116,21 @@ void IniciaEstadoDesintegrador();
 
 // --- Texts -----------------------------------------------------------------
 
-// How a refusal is shown: Marco is the framework's own box (exclamation
-// icon, the program's name as caption: AfxMessageBox); Informacion and
-// Error are message boxes with that icon and the caption given.
-enum class Caja { Marco, Informacion, Error };
-
-struct Aviso {
-    const char* texto;
-    const char* titulo; // empty for Caja::Marco
-    Caja caja;
-};
-
-extern const Aviso kAvisoLambdaMayor;        // lambda above 10 (panels 130, 134)
-extern const Aviso kAvisoLambdaMenor;        // lambda below 0.01 (panels 130, 134)
-extern const Aviso kAvisoMaximoMuestras;     // product above 10000 (panel 134)
-extern const Aviso kAvisoNegativos;          // a negative factor (panel 134)
-extern const Aviso kAvisoNuloParticulas;     // a zero factor (panel 134)
-extern const Aviso kAvisoNegativosPoisson;   // S below 0 (panel 135)
-extern const Aviso kAvisoNuloSimulaciones;   // S = 0 (panel 135)
-extern const Aviso kAvisoMaximoSimulaciones; // S above 10000 (panel 135)
-extern const Aviso kAvisoTiempoLimitado;     // lambda >= 1 with T above 100 (panel 135)
+// The refusals of the panels: the two on lambda come in the framework's own
+// box (exclamation icon, the program's name as caption), the others in
+// boxes with the information or the error icon and their captions.
+extern const plat::Box kAvisoLambdaMayor;        // lambda above 10 (panels 130, 134)
+extern const plat::Box kAvisoLambdaMenor;        // lambda below 0.01 (panels 130, 134)
+extern const plat::Box kAvisoMaximoMuestras;     // product above 10000 (panel 134)
+extern const plat::Box kAvisoNegativos;          // a negative factor (panel 134)
+extern const plat::Box kAvisoNuloParticulas;     // a zero factor (panel 134)
+extern const plat::Box kAvisoNegativosPoisson;   // S below 0 (panel 135)
+extern const plat::Box kAvisoNuloSimulaciones;   // S = 0 (panel 135)
+extern const plat::Box kAvisoMaximoSimulaciones; // S above 10000 (panel 135)
+extern const plat::Box kAvisoTiempoLimitado;     // lambda >= 1 with T above 100 (panel 135)
 
 extern const char* const kTextoNoHayDatos;   // DATOS before any click
 extern const char* const kTextoSalir;        // SALIR's question
-extern const char* const kTituloSalir;
 extern const char* const kEjeTiempo;         // right chart, exponential
 extern const char* const kEjeParticulas;     // right chart, Poisson
 extern const char* const kSufijoFichero;     // appended to the typed name
@@ -288,10 +281,10 @@ void DescartaAlmacenesAlSalir();
 // Aceptar of the panels, after the framework has read every field: the
 // refusal to show (the panel stays open, nothing is stored), or nullptr
 // when the panel's experiment has become current.
-const Aviso* AceptaPanelExponencialManual(float lambda, int particulas);
+const plat::Box* AceptaPanelExponencialManual(float lambda, int particulas);
 void AceptaPanelPoissonManual(float lambda, int tiempo);
-const Aviso* AceptaPanelExponencialAutomatico(float lambda, int particulas, int simulaciones);
-const Aviso* AceptaPanelPoissonAutomatico(float lambda, int tiempo, int simulaciones);
+const plat::Box* AceptaPanelExponencialAutomatico(float lambda, int particulas, int simulaciones);
+const plat::Box* AceptaPanelPoissonAutomatico(float lambda, int tiempo, int simulaciones);
 
 // --- Table and file --------------------------------------------------------
 

@@ -1,16 +1,6 @@
 #include "modules/desintegrador/panel.h"
 
 #include "modules/desintegrador/plantillas.h"
-#include "platform/app.h"
-
-void MuestraAviso(CDialog& dlg, const Aviso& aviso)
-{
-    switch (aviso.caja) {
-    case Caja::Marco: AfxMessageBox(aviso.texto, MB_OK | MB_ICONEXCLAMATION); break;
-    case Caja::Informacion: dlg.MessageBox(aviso.texto, aviso.titulo, MB_ICONINFORMATION); break;
-    case Caja::Error: dlg.MessageBox(aviso.texto, aviso.titulo, MB_ICONERROR); break;
-    }
-}
 
 CEleccionVariable::CEleccionVariable(const DialogTemplate& plantilla, int idPrimeraVariable, CDialog* parent)
     : CDialog(plantilla, parent), idPrimeraVariable_(idPrimeraVariable)
@@ -39,8 +29,8 @@ void CPanelDesintegrador::OnAceptar()
 {
     if (!UpdateData(TRUE))
         return;
-    if (const Aviso* aviso = Acepta()) {
-        MuestraAviso(*this, *aviso);
+    if (const plat::Box* aviso = Acepta()) {
+        MessageBox(*aviso);
         return;
     }
     CDialog::OnOK();

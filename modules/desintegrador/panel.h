@@ -6,9 +6,6 @@
 #include "modules/desintegrador/experimento.h"
 #include "platform/dialog.h"
 
-// Shows a panel's refusal in its box.
-void MuestraAviso(CDialog& dlg, const Aviso& aviso);
-
 // A choice of variable: Aceptar records it and runs the variable's panel
 // above this dialog, which stays on screen until the panel closes.
 class CEleccionVariable : public CDialog {
@@ -39,5 +36,5 @@ public:
 
 protected:
     // The refusal to show, or nullptr once the values are current.
-    virtual const Aviso* Acepta() = 0;
+    virtual const plat::Box* Acepta() = 0;
 };

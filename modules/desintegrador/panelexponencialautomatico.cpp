@@ -16,7 +16,7 @@ void CPanelExponencialAutomatico::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_SIMULACIONES_EXPONENCIAL, m_nSimulaciones);
 }
 
-const Aviso* CPanelExponencialAutomatico::Acepta()
+const plat::Box* CPanelExponencialAutomatico::Acepta()
 {
     return AceptaPanelExponencialAutomatico(m_fLambda, m_nParticulas, m_nSimulaciones);
 }

@@ -14,5 +14,5 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    const Aviso* Acepta() override;
+    const plat::Box* Acepta() override;
 };

@@ -16,4 +16,4 @@ void CPanelExponencialManual::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nParticulas, 1, MAX_PARTICULAS_MANUAL);
 }
 
-const Aviso* CPanelExponencialManual::Acepta() { return AceptaPanelExponencialManual(m_fLambda, m_nParticulas); }
+const plat::Box* CPanelExponencialManual::Acepta() { return AceptaPanelExponencialManual(m_fLambda, m_nParticulas); }

@@ -18,7 +18,7 @@ void CPanelPoissonAutomatico::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nTiempo, 0, MAX_TIEMPO_POISSON);
 }
 
-const Aviso* CPanelPoissonAutomatico::Acepta()
+const plat::Box* CPanelPoissonAutomatico::Acepta()
 {
     return AceptaPanelPoissonAutomatico(m_fLambda, m_nTiempo, m_nSimulaciones);
 }

@@ -16,7 +16,7 @@ void CPropiedadesPoisson::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nTiempo, 0, MAX_TIEMPO_POISSON);
 }
 
-const Aviso* CPropiedadesPoisson::Acepta()
+const plat::Box* CPropiedadesPoisson::Acepta()
 {
     AceptaPanelPoissonManual(m_fLambda, m_nTiempo);
     return nullptr;

@@ -6,6 +6,9 @@
 // the showing, the waiting and the message boxes themselves.
 #pragma once
 
+#include "platform/box.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,23 +52,17 @@ extern const char* const kTextoError1002;
 std::string TextoError1003(int suma, int particulas);
 // Datos with no play made (information box, empty caption).
 extern const char* const kTextoSinJugadas;
-// The exit question and its caption.
+// The exit question.
 extern const char* const kTextoSalir;
-extern const char* const kTituloSalir;
 extern const char* const kTituloGrafico;
 // The descriptions of events 1 to 4 (index 0 to 3) in the events dialog.
 extern const char* const kDescripcionSuceso[4];
 // Appended to the typed name to make the data file's name.
 extern const char* const kSufijoFichero;
 
-// A refusal for a message box: the caption is "ERROR <code>". An empty one
-// (code 0) means accepted.
-struct ErrorOcupacion {
-    int nCodigo = 0;
-    std::string strTitulo;
-    std::string strTexto;
-    explicit operator bool() const { return nCodigo != 0; }
-};
+// A refusal: its error box, whose caption is "ERROR <code>"; none means
+// accepted.
+using ErrorOcupacion = std::optional<plat::Box>;
 
 // --- Experiment --------------------------------------------------------------
 // Every variable back to its start value, records cleared: a new program.

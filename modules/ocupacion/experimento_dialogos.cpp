@@ -31,7 +31,6 @@ const char* const kTextoSinJugadas =
     "Todavía no has realizado ninguna jugada con la configuración actual del experimento: No se han generado "
     "muestras de datos.";
 const char* const kTextoSalir = "¿Realmente estás seguro de querer salir de la aplicación?";
-const char* const kTituloSalir = "Salir de la aplicación";
 const char* const kTituloGrafico = "NÚMERO DE PARTICULAS QUE OCUPAN CADA HUECO";
 const char* const kDescripcionSuceso[4] = {
     "En cada uno de los primeros huecos hay exactamente una particula, hasta completar el numero total de "
@@ -49,15 +48,6 @@ std::string TextoError1003(int suma, int particulas)
                        "número total que inicialmente fijaste como dato: %i",
         suma, particulas);
 }
-
-namespace {
-
-ErrorOcupacion Error(int codigo, std::string texto)
-{
-    return {codigo, crt::format("ERROR %i", codigo), std::move(texto)};
-}
-
-} // namespace
 
 // --- Chart and scene -----------------------------------------------------------
 
@@ -107,11 +97,11 @@ AnimacionJugada AnimacionUltimaJugada()
 ErrorOcupacion AceptaOpciones(int nHuecos, int nParticulas, int nDistinguibles, int nExclusion)
 {
     if (nHuecos < 2 || nHuecos > MAX_HUECOS)
-        return Error(1301, kTextoError1301);
+        return plat::ErrorBox(1301, kTextoError1301);
     if (nHuecos > MAX_HUECOS_INDISTINGUIBLES && nDistinguibles == 0)
-        return Error(1302, kTextoError1302);
+        return plat::ErrorBox(1302, kTextoError1302);
     if (nParticulas < 2 || nParticulas > nHuecos)
-        return Error(1303, kTextoError1303);
+        return plat::ErrorBox(1303, kTextoError1303);
     g_nHuecos = nHuecos;
     g_nParticulas = nParticulas;
     g_bDistinguibles = nDistinguibles;
@@ -139,7 +129,7 @@ PasoHueco DaPasoHueco(int nHueco, int nCuenta, int nDelta)
     if (CuentaHuecoAdmitida(nCuenta))
         g_aSuceso4Edicion[nHueco - 1] = nCuenta;
     else
-        r.error = Error(1002, kTextoError1002);
+        r.error = plat::ErrorBox(1002, kTextoError1002);
     if (nDelta > 0)
         r.nHueco = nHueco == M ? 1 : nHueco + 1;
     else
@@ -160,17 +150,17 @@ ErrorOcupacion AceptaSucesos(int k, int N, int nHueco, int nCuenta)
 {
     const int n = g_nParticulas;
     if (k < 0 || k > n || (g_bExclusion && k > 1))
-        return Error(1101, kTextoError1101);
+        return plat::ErrorBox(1101, kTextoError1101);
     if (N < 1 || N > n)
-        return Error(1102, kTextoError1102);
+        return plat::ErrorBox(1102, kTextoError1102);
     // The count on show counts as the grid would hold it after a step.
     if (!CuentaHuecoAdmitida(nCuenta))
-        return Error(1002, kTextoError1002);
+        return plat::ErrorBox(1002, kTextoError1002);
     if (1 <= nHueco && nHueco <= g_nHuecos)
         g_aSuceso4Edicion[nHueco - 1] = nCuenta;
     const int suma = SumaSuceso4Edicion();
     if (suma != n)
-        return Error(1003, TextoError1003(suma, n));
+        return plat::ErrorBox(1003, TextoError1003(suma, n));
     g_nSucesoK = k;
     g_nSucesoN = N;
     std::copy(std::begin(g_aSuceso4Edicion), std::end(g_aSuceso4Edicion), g_aSuceso4);
@@ -182,7 +172,7 @@ ErrorOcupacion AceptaSucesos(int k, int N, int nHueco, int nCuenta)
 ErrorOcupacion AceptaJugadasAuto(int nPlays)
 {
     if (!JugadasAutoAdmitidas(nPlays))
-        return Error(3456, kTextoError3456);
+        return plat::ErrorBox(3456, kTextoError3456);
     g_nJugadasAuto = nPlays;
     return {};
 }

@@ -17,7 +17,7 @@ void CPAutomatico::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (const ErrorOcupacion e = AceptaJugadasAuto(m_nNumJugadas)) {
-        MessageBox(e.strTexto, e.strTitulo, MB_ICONERROR);
+        MessageBox(*e);
         return;
     }
     EndDialog(IDOK);

@@ -28,7 +28,7 @@ void CPOpciones::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (const ErrorOcupacion e = AceptaOpciones(m_nHuecos, m_nParticulas, m_nDistinguibles, m_nExclusion)) {
-        MessageBox(e.strTexto, e.strTitulo, MB_ICONERROR);
+        MessageBox(*e);
         return;
     }
     EndDialog(IDOK);

@@ -75,7 +75,7 @@ void CPSucesos::OnDeltaposHueco(NMHDR* pNMHDR, LRESULT* pResult)
     }
     const PasoHueco r = DaPasoHueco(m_nHueco, m_nParticulasHueco, paso->iDelta);
     if (r.error)
-        MessageBox(r.error.strTexto, r.error.strTitulo, MB_ICONERROR);
+        MessageBox(*r.error);
     m_nParticulasHueco = r.nParticulasHueco;
     EscribeReparto(g_aSuceso4Edicion);
     // A held arrow keeps stepping one cell at a time.
@@ -98,10 +98,10 @@ void CPSucesos::OnOK()
         EndDialog(IDOK);
         return;
     }
-    MessageBox(e.strTexto, e.strTitulo, MB_ICONERROR);
-    if (e.nCodigo == 1101)
+    MessageBox(*e);
+    if (e->caption == "ERROR 1101")
         m_nK = kAntes;
-    else if (e.nCodigo == 1102)
+    else if (e->caption == "ERROR 1102")
         m_nN = nAntes;
     EscribeReparto(g_aSuceso4Edicion);
     UpdateData(FALSE);

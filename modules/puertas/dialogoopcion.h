@@ -9,14 +9,12 @@
 #include "modules/puertas/plantillas.h"
 #include "platform/dialog.h"
 
+#include <utility>
+
 class CDialogoOpcion : public CDialog {
 protected:
-    struct Error {
-        const char* texto;
-        const char* titulo;
-    };
-    CDialogoOpcion(const DialogTemplate& plantilla, int idCancelar, Error error, CDialog* parent)
-        : CDialog(plantilla, parent), error_(error)
+    CDialogoOpcion(const DialogTemplate& plantilla, int idCancelar, plat::Box error, CDialog* parent)
+        : CDialog(plantilla, parent), error_(std::move(error))
     {
         ON_BN_CLICKED(puertas::IDC_ACEPTAR, &CDialogoOpcion::OnAceptar);
         ON_BN_CLICKED(idCancelar, &CDialogoOpcion::OnCancelar);
@@ -30,7 +28,7 @@ protected:
         if (!UpdateData(TRUE))
             return;
         if (!Valido()) {
-            MessageBox(error_.texto, error_.titulo, MB_ICONERROR);
+            MessageBox(error_);
             return;
         }
         Guarda();
@@ -39,5 +37,5 @@ protected:
     void OnCancelar() { OnCancel(); }
 
 private:
-    Error error_;
+    plat::Box error_;
 };

@@ -27,15 +27,6 @@ const char* const kSufijoFichero = "_quelvir.wvk";
 
 const char* const kTextoNoHayDatos = "No hay datos";
 const char* const kTextoSalir = "¿Realmente quiere salir de la aplicación?";
-const char* const kTituloSalir = "Salir de la aplicación";
-const char* const kTextoError33 = "ERROR 33: Debes dar algún nombre al fichero";
-const char* const kTituloError33 = "ERROR 33";
-const char* const kTextoError34 = "ERROR 34: Los datos no se han podido guardar correctamente";
-const char* const kTituloError34 = "ERROR 34 ";
-const char* const kTextoError1201 =
-    "ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y el número de simulaciones hechas";
-const char* const kTituloError1201 = "ERROR 1201";
-const char* const kPrefijoGuardado = " Los datos se han guardado correctamente en el fichero ";
 
 namespace {
 
@@ -202,23 +193,25 @@ ComprobacionOpciones CompruebaOpciones(int nSimulaciones, int nMoleculas)
     return ComprobacionOpciones::Aceptadas;
 }
 
-MensajeModulo MensajeOpciones(Modelo m, ComprobacionOpciones c)
+plat::Box MensajeOpciones(Modelo m, ComprobacionOpciones c)
 {
     const bool bi = m == Modelo::Biestable;
     switch (c) {
     case ComprobacionOpciones::SimulacionesNulas:
         if (bi)
-            return {" Error 1003: No puede haber un número nulo de simulaciones ", "Mensaje de Error", true};
-        return {" Error 1003 : No Puede haber un número nulo de simulaciones ", " Mensaje de Error ", true};
+            return {" Error 1003: No puede haber un número nulo de simulaciones ", "Mensaje de Error", MB_ICONERROR};
+        return {" Error 1003 : No Puede haber un número nulo de simulaciones ", " Mensaje de Error ", MB_ICONERROR};
     case ComprobacionOpciones::DemasiadasSimulaciones:
-        return {" El máximo número de simulaciones es 4500 ", bi ? "Información" : " Información", false};
+        return {" El máximo número de simulaciones es 4500 ", bi ? "Información" : " Información",
+            MB_ICONINFORMATION};
     case ComprobacionOpciones::DemasiadasMoleculas:
-        return {" El máximo número de moléculas es de 1000 ", bi ? " Información " : " Información", false};
+        return {" El máximo número de moléculas es de 1000 ", bi ? " Información " : " Información",
+            MB_ICONINFORMATION};
     case ComprobacionOpciones::Aceptadas:
     case ComprobacionOpciones::Negativas:
         break;
     }
-    return {"", "", false};
+    return {};
 }
 
 void AceptaOpciones(Modelo m, int nSimulaciones, int nMoleculas)

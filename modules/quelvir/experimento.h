@@ -14,6 +14,8 @@
 // the dialog shows them and waits.
 #pragma once
 
+#include "platform/box.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,14 +199,10 @@ enum class ComprobacionOpciones {
 };
 ComprobacionOpciones CompruebaOpciones(int nSimulaciones, int nMoleculas);
 
-struct MensajeModulo {
-    std::string texto;
-    std::string titulo;
-    bool error; // the error icon; false: the information icon
-};
-// The box of a refused check in the dialog of the model (their texts and
-// captions differ in blanks); empty texto for Aceptadas and Negativas.
-MensajeModulo MensajeOpciones(Modelo m, ComprobacionOpciones c);
+// The box of a refused check in the dialog of the model, with the error or
+// the information icon (the texts and captions of the two models differ in
+// blanks); an empty text for Aceptadas and Negativas.
+plat::Box MensajeOpciones(Modelo m, ComprobacionOpciones c);
 // An accepted dialog: the values become the model's N and X0, the model
 // gets new arrays of N entries, all 0 molecules at time 0.0, and there is
 // data.
@@ -287,11 +285,3 @@ std::string BloqueFinalFichero();
 
 extern const char* const kTextoNoHayDatos;  // framework box, the program's name as caption
 extern const char* const kTextoSalir;       // exit confirmation
-extern const char* const kTituloSalir;
-extern const char* const kTextoError33;     // table: empty file name
-extern const char* const kTituloError33;
-extern const char* const kTextoError34;     // table: the file cannot be written
-extern const char* const kTituloError34;
-extern const char* const kTextoError1201;   // table: first row out of 1..N
-extern const char* const kTituloError1201;
-extern const char* const kPrefijoGuardado;  // before the file name in the box of a save

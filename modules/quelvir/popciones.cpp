@@ -45,9 +45,9 @@ void CPOpcionesModelo::OnOK()
     if (!UpdateData(TRUE) && noEsEntero_)
         return;
     const ComprobacionOpciones c = CompruebaOpciones(m_nSimulaciones, m_nMoleculas);
-    const MensajeModulo mensaje = MensajeOpciones(modelo_, c);
-    if (!mensaje.texto.empty())
-        MessageBox(mensaje.texto, mensaje.titulo, mensaje.error ? MB_ICONERROR : MB_ICONINFORMATION);
+    const plat::Box mensaje = MensajeOpciones(modelo_, c);
+    if (!mensaje.text.empty())
+        MessageBox(mensaje);
     if (c == ComprobacionOpciones::Aceptadas)
         AceptaOpciones(modelo_, m_nSimulaciones, m_nMoleculas);
     CDialog::OnOK();

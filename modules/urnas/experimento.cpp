@@ -363,29 +363,26 @@ OpcionesUrnas OpcionesActuales()
     return {g_nAceptables, g_nDefectuosas, g_nK, g_nMuestrasPorJugada, g_nTamanoMuestra, g_nVariable};
 }
 
-std::optional<MensajeError> CompruebaOpciones(const OpcionesUrnas& o)
+std::optional<plat::Box> CompruebaOpciones(const OpcionesUrnas& o)
 {
-    const auto error = [](int codigo, std::string texto) {
-        return MensajeError{codigo, crt::format("ERROR %i", codigo), std::move(texto)};
-    };
     if (o.nAceptables < 0 || o.nAceptables > MAX_PIEZAS)
-        return error(3401,
+        return plat::ErrorBox(3401,
             crt::format("El número de piezas aceptables debe estar comprendido entre 0 y %i", MAX_PIEZAS));
     if (o.nDefectuosas < 0 || o.nDefectuosas > MAX_PIEZAS)
-        return error(3402,
+        return plat::ErrorBox(3402,
             crt::format("El número de piezas defectuosas debe estar comprendido entre 0 y %i", MAX_PIEZAS));
     const int n = o.nAceptables + o.nDefectuosas;
     if (n < 1 || n > MAX_PIEZAS)
-        return error(3403,
+        return plat::ErrorBox(3403,
             crt::format("La suma de las piezas aceptables y defectuosas debe estar comprendido entre 1 y %i",
                 MAX_PIEZAS));
     if (o.nK < 1 || o.nK > MAX_K)
-        return error(3404, "El número de piezas defectuosas debe estar comprendido entre 1 y 10");
+        return plat::ErrorBox(3404, "El número de piezas defectuosas debe estar comprendido entre 1 y 10");
     const bool conTamano = o.nVariable == VAR_BINOMIAL || o.nVariable == VAR_HIPERGEOMETRICA;
     if (o.nTamanoMuestra < 1 || (conTamano && o.nTamanoMuestra > n))
-        return error(3405, crt::format("El tamaño de la muestra debe estar comprendido 1 y %i", n));
+        return plat::ErrorBox(3405, crt::format("El tamaño de la muestra debe estar comprendido 1 y %i", n));
     if (o.nMuestras < 1 || o.nMuestras > MAX_JUGADAS - g_nMuestras)
-        return error(3406, kTextoError3406);
+        return plat::ErrorBox(3406, kTextoError3406);
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 // dialogs read and write the g_ variables directly and do every showing.
 #pragma once
 
+#include "platform/box.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -184,18 +186,12 @@ struct OpcionesUrnas {
     int nVariable;
 };
 
-struct MensajeError {
-    int nCodigo;
-    std::string strTitulo; // the box's caption, "ERROR 3401"
-    std::string strTexto;
-};
-
 // The current values, for the dialog's start.
 OpcionesUrnas OpcionesActuales();
 // The checks of ERROR 3401 to 3406 in that order; the first that fails, or
 // nothing. K and n are checked whatever the variable; the samples per Jugar
 // must fit in the room left in g_aDatos.
-std::optional<MensajeError> CompruebaOpciones(const OpcionesUrnas& o);
+std::optional<plat::Box> CompruebaOpciones(const OpcionesUrnas& o);
 // Whether the batch, K, n or the variable differ from the current ones (the
 // samples per Jugar do not count).
 bool CambiaExperimento(const OpcionesUrnas& o);

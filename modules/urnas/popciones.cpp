@@ -73,7 +73,7 @@ void CPOpciones::OnOK()
         return;
     const OpcionesUrnas opciones{m_nAceptables, m_nDefectuosas, m_nK, m_nMuestras, m_nTamanoMuestra, m_nVariable};
     if (const auto error = CompruebaOpciones(opciones)) {
-        MessageBox(error->strTexto, error->strTitulo, MB_ICONERROR);
+        MessageBox(*error);
         return;
     }
     GuardaOpciones(opciones);

@@ -235,7 +235,7 @@ TEST_F(Difusion, OneSampleChecksInOrder)
 {
     struct Caso {
         int N, E;
-        const MensajeDifusion* fallo;
+        const plat::Box* fallo;
     } casos[] = {
         {-4, 20, &kUnaMuestraBolasNegativas},
         {0, 0, &kUnaMuestraConjuntoVacio},
@@ -257,7 +257,7 @@ TEST_F(Difusion, OneSampleChecksInOrder)
         const std::string donde = std::to_string(c.N) + " " + std::to_string(c.E);
         if (c.fallo) {
             ASSERT_EQ(r.mensajes.size(), 1u) << donde;
-            EXPECT_EQ(r.mensajes[0].texto, c.fallo->texto) << donde;
+            EXPECT_EQ(r.mensajes[0].text, c.fallo->text) << donde;
             EXPECT_FALSE(r.aceptado) << donde;
             EXPECT_EQ(g_SimulationMode, SimulationMode::None) << donde;
             EXPECT_FALSE(g_pOneSampleRun) << donde;
@@ -267,9 +267,9 @@ TEST_F(Difusion, OneSampleChecksInOrder)
             EXPECT_EQ(g_SimulationMode, SimulationMode::OneSample) << donde;
         }
     }
-    EXPECT_STREQ(kUnaMuestraConjuntoVacio.titulo, "Mensaje de Error ");
-    EXPECT_STREQ(kUnaMuestraSinEquilibrio.texto, "Error 1004: Nunca se alcanzará el equilibrio ");
-    EXPECT_STREQ(kUnaMuestraSinEquilibrio.titulo, " Mensaje de error");
+    EXPECT_EQ(kUnaMuestraConjuntoVacio.caption, "Mensaje de Error ");
+    EXPECT_EQ(kUnaMuestraSinEquilibrio.text, "Error 1004: Nunca se alcanzará el equilibrio ");
+    EXPECT_EQ(kUnaMuestraSinEquilibrio.caption, " Mensaje de error");
 }
 
 TEST_F(Difusion, AcceptedOneSampleStartsEmptyWithTheHalfLine)
@@ -291,16 +291,16 @@ TEST_F(Difusion, ManualChecksInOrderAndItsNewSeries)
 {
     struct Caso {
         int N;
-        const MensajeDifusion* fallo;
+        const plat::Box* fallo;
     } casos[] = {{0, &kManualConjuntoVacio}, {-1, &kManualBolasNegativas}, {51, &kManualMaximoBolas}};
     for (const Caso& c : casos) {
         const ResultadoOpciones r = AceptaManual({c.N});
         ASSERT_EQ(r.mensajes.size(), 1u);
-        EXPECT_EQ(r.mensajes[0].texto, c.fallo->texto);
+        EXPECT_EQ(r.mensajes[0].text, c.fallo->text);
         EXPECT_FALSE(r.aceptado);
         EXPECT_EQ(g_SimulationMode, SimulationMode::None);
     }
-    EXPECT_STREQ(kManualMaximoBolas.texto, " Warning: Número máximo de bolas rojas es 50");
+    EXPECT_EQ(kManualMaximoBolas.text, " Warning: Número máximo de bolas rojas es 50");
 
     ASSERT_TRUE(AceptaManual({50}).aceptado);
     const ManualRun& r = *g_pManualRun;
@@ -318,14 +318,14 @@ TEST_F(Difusion, SeveralSamplesWarnsOfOddBallsAndGoesOn)
     // E = 7 a second box and no record.
     ResultadoOpciones r = AceptaVariasMuestras({15, 7, 2, ChartVariant::Equilibrium});
     ASSERT_EQ(r.mensajes.size(), 2u);
-    EXPECT_EQ(r.mensajes[0].texto, kVariasMuestrasBolasImpares.texto);
-    EXPECT_EQ(r.mensajes[1].texto, kVariasMuestrasSinEquilibrio.texto);
+    EXPECT_EQ(r.mensajes[0].text, kVariasMuestrasBolasImpares.text);
+    EXPECT_EQ(r.mensajes[1].text, kVariasMuestrasSinEquilibrio.text);
     EXPECT_FALSE(r.aceptado);
     EXPECT_EQ(g_SimulationMode, SimulationMode::None);
 
     r = AceptaVariasMuestras({15, 8, 2, ChartVariant::Equilibrium});
     ASSERT_EQ(r.mensajes.size(), 1u);
-    EXPECT_EQ(r.mensajes[0].texto, kVariasMuestrasBolasImpares.texto);
+    EXPECT_EQ(r.mensajes[0].text, kVariasMuestrasBolasImpares.text);
     EXPECT_TRUE(r.aceptado);
     EXPECT_EQ(g_SimulationMode, SimulationMode::SeveralSamples);
     EXPECT_EQ(g_pSeveralSamplesRun->Result, std::vector<float>(8, 0.0f));
@@ -596,8 +596,8 @@ TEST_F(Difusion, The52ndManualClickChangesNothing)
     EXPECT_EQ(g_PictureState, dibujo);
     EXPECT_TRUE(reg.dibujos.empty());
     EXPECT_EQ(crt::rand(), siguiente); // no draw
-    EXPECT_STREQ(kLimiteManual.texto, " Pulse de nuevo Opciones Manual ");
-    EXPECT_STREQ(kLimiteManual.titulo, " Mensaje de error ");
+    EXPECT_EQ(kLimiteManual.text, " Pulse de nuevo Opciones Manual ");
+    EXPECT_EQ(kLimiteManual.caption, " Mensaje de error ");
 }
 
 TEST_F(Difusion, PlatesOutsideTheirModeDoNothing)

@@ -141,13 +141,13 @@ TEST(DescripcionSegundaFamilia, HoldsTheTextsOfTheDecayDiffusionAndEquilibriumTa
     EXPECT_EQ(d.maximo, 4500);
     EXPECT_EQ(d.idMarco, -1);
     EXPECT_TRUE(d.reescribeTrasRechazo);
-    EXPECT_EQ(d.error33.texto, "ERROR 33: Debes dar algún nombre al fichero");
-    EXPECT_EQ(d.error33.titulo, "ERROR 33");
-    EXPECT_EQ(d.error34.texto, "ERROR 34: Los datos no se han podido guardar correctamente");
-    EXPECT_EQ(d.error34.titulo, "ERROR 34 ");
-    EXPECT_EQ(d.error1201.texto, "ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y el "
+    EXPECT_EQ(d.error33.text, "ERROR 33: Debes dar algún nombre al fichero");
+    EXPECT_EQ(d.error33.caption, "ERROR 33");
+    EXPECT_EQ(d.error34.text, "ERROR 34: Los datos no se han podido guardar correctamente");
+    EXPECT_EQ(d.error34.caption, "ERROR 34 ");
+    EXPECT_EQ(d.error1201.text, "ERROR 1201: El valor del dato a proporcionar debe estar comprendido entre uno y el "
                                  "número de simulaciones hechas");
-    EXPECT_EQ(d.error1201.titulo, "ERROR 1201");
+    EXPECT_EQ(d.error1201.caption, "ERROR 1201");
     EXPECT_EQ(d.prefijoExito, " Los datos se han guardado correctamente en el fichero ");
 }
 

@@ -502,7 +502,7 @@ TEST_F(Motor, ExponentialPanelsCheckLambdaThenTheProduct)
     struct Caso {
         float lambda;
         int particulas, simulaciones;
-        const Aviso* aviso;
+        const plat::Box* aviso;
     } casos[] = {
         {10.0f, 100, 100, nullptr},
         {0.01f, 1, 1, nullptr},
@@ -531,7 +531,7 @@ TEST_F(Motor, ExponentialPanelsCheckLambdaThenTheProduct)
     // The manual panel checks lambda alone (its field limits N to 1..1200).
     struct CasoManual {
         float lambda;
-        const Aviso* aviso;
+        const plat::Box* aviso;
     } manuales[] = {{10.0f, nullptr}, {0.01f, nullptr}, {10.5f, &kAvisoLambdaMayor}, {0.0099f, &kAvisoLambdaMenor}};
     for (const CasoManual& c : manuales) {
         IniciaEstadoDesintegrador();
@@ -547,7 +547,7 @@ TEST_F(Motor, PoissonPanelChecksTheSimulationsThenTheTime)
     struct Caso {
         float lambda;
         int tiempo, simulaciones;
-        const Aviso* aviso;
+        const plat::Box* aviso;
     } casos[] = {
         {0.99f, 300, 10, nullptr},
         {1.0f, 100, 10000, nullptr},
@@ -569,21 +569,25 @@ TEST_F(Motor, PoissonPanelChecksTheSimulationsThenTheTime)
 
 TEST_F(Motor, RefusalsKeepTheirTextsCaptionsAndBoxes)
 {
-    EXPECT_STREQ(kAvisoMaximoMuestras.texto,
+    EXPECT_EQ(kAvisoMaximoMuestras.text,
         "El número máximo de muestras es de 10000, se recuerda que el número total de muestras es el producto "
         "delnúmero de simulaciones por el número de partículas iniciales en cada muestra");
-    EXPECT_STREQ(kAvisoMaximoMuestras.titulo, "Información");
-    EXPECT_STREQ(kAvisoLambdaMenor.texto, "No se permite una lambda menor que 0.01");
-    EXPECT_EQ(kAvisoLambdaMenor.caja, kAvisoLambdaMayor.caja);
-    EXPECT_EQ(kAvisoLambdaMayor.caja, Caja::Marco);
-    EXPECT_STREQ(kAvisoNuloParticulas.texto,
-        "Error 1003: No puede haber un número nulo de partículas o simulaciones");
-    for (const Aviso* a : {&kAvisoNegativos, &kAvisoNuloParticulas, &kAvisoNegativosPoisson, &kAvisoNuloSimulaciones}) {
-        EXPECT_STREQ(a->titulo, "Mensaje de Error");
-        EXPECT_EQ(a->caja, Caja::Error);
+    EXPECT_EQ(kAvisoMaximoMuestras.caption, "Información");
+    EXPECT_EQ(kAvisoLambdaMenor.text, "No se permite una lambda menor que 0.01");
+    for (const plat::Box* a : {&kAvisoLambdaMenor, &kAvisoLambdaMayor}) {
+        EXPECT_TRUE(a->framework);
+        EXPECT_EQ(a->type, MB_OK | MB_ICONEXCLAMATION);
     }
-    EXPECT_STREQ(kAvisoMaximoSimulaciones.titulo, "Información");
-    EXPECT_EQ(kAvisoTiempoLimitado.caja, Caja::Informacion);
+    EXPECT_EQ(kAvisoNuloParticulas.text,
+        "Error 1003: No puede haber un número nulo de partículas o simulaciones");
+    for (const plat::Box* a :
+        {&kAvisoNegativos, &kAvisoNuloParticulas, &kAvisoNegativosPoisson, &kAvisoNuloSimulaciones}) {
+        EXPECT_EQ(a->caption, "Mensaje de Error");
+        EXPECT_EQ(a->type, MB_ICONERROR);
+        EXPECT_FALSE(a->framework);
+    }
+    EXPECT_EQ(kAvisoMaximoSimulaciones.caption, "Información");
+    EXPECT_EQ(kAvisoTiempoLimitado.type, MB_ICONINFORMATION);
 }
 
 // --- Table and file ----------------------------------------------------------

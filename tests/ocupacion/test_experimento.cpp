@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -34,6 +35,16 @@ void ExpectMismaPosicion(Secuencia ref)
 
 std::vector<int> Fila(const int (&fila)[MAX_HUECOS], int ancho) { return {fila, fila + ancho}; }
 
+// The code of a refusal, read from its caption ("ERROR 1002"); 0 for none.
+int Codigo(const ErrorOcupacion& e)
+{
+    if (!e)
+        return 0;
+    EXPECT_EQ(e->caption.rfind("ERROR ", 0), 0u) << e->caption;
+    EXPECT_EQ(e->type, MB_ICONERROR);
+    return std::atoi(e->caption.c_str() + 6);
+}
+
 class Ocupacion : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,7 +64,7 @@ protected:
         IniciaEdicionSuceso4();
         std::copy(suceso4.begin(), suceso4.end(), g_aSuceso4Edicion);
         const ErrorOcupacion e = AceptaSucesos(k, N, 1, suceso4[0]);
-        ASSERT_FALSE(e) << e.strTexto;
+        ASSERT_FALSE(e) << e->text;
     }
     static std::array<std::string, 4> Teoria()
     {
@@ -306,9 +317,9 @@ TEST_F(Ocupacion, CountDialogAdmitsOneToWhatIsLeft)
     EXPECT_EQ(g_nJugadasAuto, 10);
     for (int refused : {11, 0, -1}) {
         const ErrorOcupacion e = AceptaJugadasAuto(refused);
-        EXPECT_EQ(e.nCodigo, 3456);
-        EXPECT_EQ(e.strTitulo, "ERROR 3456");
-        EXPECT_EQ(e.strTexto, kTextoError3456);
+        EXPECT_EQ(Codigo(e), 3456);
+        EXPECT_EQ(e->caption, "ERROR 3456");
+        EXPECT_EQ(e->text, kTextoError3456);
         EXPECT_EQ(g_nJugadasAuto, 10);
     }
     g_nJugadas = MAX_JUGADAS;
@@ -416,12 +427,12 @@ TEST_F(Ocupacion, OptionsAreCheckedInOrderAndStoredOnlyWhenAccepted)
     for (const Caso& c : casos) {
         IniciaEstadoOcupacion();
         const ErrorOcupacion e = AceptaOpciones(c.M, c.n, c.distinguibles, c.exclusion);
-        EXPECT_EQ(e.nCodigo, c.codigo) << c.M << " " << c.n;
+        EXPECT_EQ(Codigo(e), c.codigo) << c.M << " " << c.n;
         if (c.codigo == 0) {
             EXPECT_EQ((std::array<int, 4>{g_nHuecos, g_nParticulas, g_bDistinguibles, g_bExclusion}),
                 (std::array<int, 4>{c.M, c.n, c.distinguibles, c.exclusion}));
         } else {
-            EXPECT_EQ(e.strTitulo, "ERROR " + std::to_string(c.codigo));
+            EXPECT_EQ(e->caption, "ERROR " + std::to_string(c.codigo));
             EXPECT_EQ((std::array<int, 4>{g_nHuecos, g_nParticulas, g_bDistinguibles, g_bExclusion}),
                 (std::array<int, 4>{5, 5, 0, 0}));
         }
@@ -465,8 +476,8 @@ TEST_F(Ocupacion, TheCellSpinWrapsAndStoresOnlyAdmittedCounts)
     EXPECT_EQ(Fila(g_aSuceso4Edicion, 5), (std::vector<int>{1, 1, 1, 0, 2}));
     for (int refused : {-1, 4}) {
         s = DaPasoHueco(2, refused, +1); // refused, the step goes on
-        EXPECT_EQ(s.error.nCodigo, 1002);
-        EXPECT_EQ(s.error.strTexto, kTextoError1002);
+        EXPECT_EQ(Codigo(s.error), 1002);
+        EXPECT_EQ(s.error->text, kTextoError1002);
         EXPECT_EQ(s.nHueco, 3);
         EXPECT_EQ(s.nParticulasHueco, 1);
     }
@@ -480,7 +491,7 @@ TEST_F(Ocupacion, TheCellSpinWrapsAndStoresOnlyAdmittedCounts)
     Configura(5, 3, 1, 1);
     IniciaEdicionSuceso4();
     s = DaPasoHueco(1, 2, +1);
-    EXPECT_EQ(s.error.nCodigo, 1002);
+    EXPECT_EQ(Codigo(s.error), 1002);
     EXPECT_EQ(g_aSuceso4Edicion[0], 1);
 }
 
@@ -496,7 +507,7 @@ TEST_F(Ocupacion, AcceptingTheEventsChecksKThenNThenTheCountOnShowThenTheSum)
         Configura(5, 5, 1, c.exclusion);
         IniciaEdicionSuceso4();
         const ErrorOcupacion e = AceptaSucesos(c.k, c.N, 1, 1);
-        EXPECT_EQ(e.nCodigo, c.codigo) << c.exclusion << " " << c.k << " " << c.N;
+        EXPECT_EQ(Codigo(e), c.codigo) << c.exclusion << " " << c.k << " " << c.N;
         EXPECT_EQ(g_nSucesoK, c.codigo ? 0 : c.k);
         EXPECT_EQ(g_nSucesoN, c.codigo ? 1 : c.N);
     }
@@ -506,16 +517,16 @@ TEST_F(Ocupacion, AcceptingTheEventsChecksKThenNThenTheCountOnShowThenTheSum)
     IniciaEdicionSuceso4();
     DaPasoHueco(1, 2, +1);
     ErrorOcupacion e = AceptaSucesos(0, 1, 2, 1);
-    EXPECT_EQ(e.nCodigo, 1003);
-    EXPECT_EQ(e.strTitulo, "ERROR 1003");
-    EXPECT_EQ(e.strTexto, TextoError1003(6, 5));
+    EXPECT_EQ(Codigo(e), 1003);
+    EXPECT_EQ(e->caption, "ERROR 1003");
+    EXPECT_EQ(e->text, TextoError1003(6, 5));
     EXPECT_EQ(Fila(g_aSuceso4, 5), (std::vector<int>{1, 1, 1, 1, 1}));
 
     // The count on show joins the sum: 0 typed for cell 2 (still on show)
     // makes the distribution 2, 0, 1, 1, 1.
     const int jugadas = g_nJugadas;
     e = AceptaSucesos(2, 3, 2, 0);
-    EXPECT_FALSE(e) << e.strTexto;
+    EXPECT_FALSE(e) << e->text;
     EXPECT_EQ(Fila(g_aSuceso4, 5), (std::vector<int>{2, 0, 1, 1, 1}));
     EXPECT_EQ(g_nSucesoK, 2);
     EXPECT_EQ(g_nSucesoN, 3);
@@ -525,7 +536,7 @@ TEST_F(Ocupacion, AcceptingTheEventsChecksKThenNThenTheCountOnShowThenTheSum)
     Configura(5, 3, 1, 1);
     IniciaEdicionSuceso4();
     e = AceptaSucesos(1, 2, 4, 2);
-    EXPECT_EQ(e.nCodigo, 1002);
+    EXPECT_EQ(Codigo(e), 1002);
     EXPECT_EQ(Fila(g_aSuceso4Edicion, 5), (std::vector<int>{1, 1, 1, 0, 0}));
     EXPECT_EQ(g_nSucesoK, 0);
     EXPECT_EQ(g_nSucesoN, 1);

@@ -57,8 +57,8 @@ plat::hooks::BoxInfo noEntero() { return {"Introduzca un número entero.", plat:
 // The dialog's own box for a check.
 plat::hooks::BoxInfo mensaje(Modelo m, ComprobacionOpciones c)
 {
-    const MensajeModulo msg = MensajeOpciones(m, c);
-    return {msg.texto, msg.titulo, msg.error ? MB_ICONERROR : MB_ICONINFORMATION};
+    const plat::Box msg = MensajeOpciones(m, c);
+    return {msg.text, msg.caption, msg.type};
 }
 
 std::string describe(const std::vector<plat::hooks::BoxInfo>& cajas)

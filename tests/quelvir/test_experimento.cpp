@@ -671,10 +671,12 @@ TEST_F(Quelvir, OptionsMessagesOfEachDialog)
         {Modelo::Monoestable, C::Aceptadas, "", "", false},
     };
     for (const Caso& c : casos) {
-        const MensajeModulo m = MensajeOpciones(c.m, c.c);
-        EXPECT_EQ(m.texto, c.texto);
-        EXPECT_EQ(m.titulo, c.titulo);
-        EXPECT_EQ(m.error, c.error);
+        const plat::Box m = MensajeOpciones(c.m, c.c);
+        EXPECT_EQ(m.text, c.texto);
+        EXPECT_EQ(m.caption, c.titulo);
+        if (!m.text.empty()) {
+            EXPECT_EQ(m.type, c.error ? MB_ICONERROR : MB_ICONINFORMATION);
+        }
     }
 }
 

@@ -494,9 +494,9 @@ TEST_F(Urnas, OptionChecksInOrder)
             continue;
         }
         ASSERT_TRUE(e.has_value()) << caso;
-        EXPECT_EQ(e->nCodigo, c.codigo) << caso;
-        EXPECT_EQ(e->strTitulo, crt::format("ERROR %i", c.codigo)) << caso;
-        EXPECT_EQ(e->strTexto, c.texto) << caso;
+        EXPECT_EQ(e->caption, crt::format("ERROR %i", c.codigo)) << caso;
+        EXPECT_EQ(e->text, c.texto) << caso;
+        EXPECT_EQ(e->type, MB_ICONERROR) << caso;
     }
 }
 
