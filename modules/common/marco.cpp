@@ -98,12 +98,9 @@ void CDialogoModulo::OnPaint(QPainter& painter)
 void CDialogoModulo::OnDestroy()
 {
     WinHelp(0, HELP_QUIT);
-    if (variantes_.destruccion == Destruccion::ConMensajeDeSalida) {
-        BorraBitmaps();
+    BorraBitmaps();
+    if (variantes_.destruccion == Destruccion::ConMensajeDeSalida)
         PostQuitMessage(0);
-    } else {
-        BorraBitmaps();
-    }
 }
 
 void CDialogoModulo::OnSysCommand(UINT command)

@@ -14,11 +14,13 @@
 
 class QPainter;
 
-// How a main dialog is destroyed. ConMensajeDeSalida (dice, coin game, urn,
-// occupancy, three doors): help quit, the framework's destruction, the
-// bitmaps deleted, the quit message. SinMensajeDeSalida (decay, diffusion,
-// equilibrium): help quit, the bitmaps deleted, the framework's
-// destruction, no quit message.
+// How a main dialog is destroyed. Both variants tell the help viewer to quit
+// and delete the bitmaps, in that order; ConMensajeDeSalida (dice, coin
+// game, urn, occupancy, three doors) then posts the quit message, while
+// SinMensajeDeSalida (decay, diffusion, equilibrium) posts none. The
+// framework's own handling of the destruction does nothing a program can
+// see, so it has no place in that order: the window and its controls go
+// once all of this is done.
 enum class Destruccion { ConMensajeDeSalida, SinMensajeDeSalida };
 // Which presses run plates: only those with the left button alone down, or
 // any press of the left button whatever else is held.

@@ -97,11 +97,13 @@ const TablaCaras& CarasPorSorteo(const double prob[5])
 
 int TiraDado(const double prob[5]) { return CarasPorSorteo(prob).cara[std::size_t(crt::rand())]; }
 
+int JugadasRestantes() { return MAX_JUGADAS - g_nJugadas; }
+
 bool JuegaJugada(const std::function<void(int, int)>& muestraCara)
 {
     if (g_nJugadas == 0)
         BorraResultados();
-    if (g_nJugadas >= MAX_JUGADAS)
+    if (JugadasRestantes() <= 0)
         return false;
     g_nJugadas += 1;
     int suma = 0;

@@ -54,8 +54,10 @@ int TiraDado(const double prob[5]);
 inline int Minimo(int a, int b) { return a < b ? a : b; }
 inline int Maximo(int a, int b) { return a > b ? a : b; }
 
+// The plays the experiment has room for: MAX_JUGADAS - g_nJugadas.
+int JugadasRestantes();
 // One play of g_nDados dice. muestraCara(face, position), when given, shows
-// each face thrown. False, with nothing counted, at MAX_JUGADAS plays.
+// each face thrown. False, with nothing counted, when there is no room.
 bool JuegaJugada(const std::function<void(int cara, int posicion)>& muestraCara);
 
 // Relative frequency of value i of the variable (0 sum, 1 smallest face,

@@ -15,7 +15,7 @@ void CPAutomatico::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (m_nNumJugadas < 1 || m_nNumJugadas > MAX_JUGADAS - g_nJugadas) {
+    if (m_nNumJugadas < 1 || m_nNumJugadas > JugadasRestantes()) {
         MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
         return;
     }

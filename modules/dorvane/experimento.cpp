@@ -310,9 +310,14 @@ ResultadoJugar JuegaJugar(const ObservadorJugada& observador)
     return {EstadoJugar::Terminada, r.nTirada, 1};
 }
 
+namespace {
+// Whether n more plays fit in the experiment.
+bool CabenJugadas(int n) { return 1 <= n && n <= MAX_JUGADAS - g_nJugadas; }
+} // namespace
+
 ResultadoJugar JuegaAutomatico(int n, const ObservadorJugada& observador)
 {
-    if (JugadaEnCurso() || n < 1 || n > MAX_JUGADAS - g_nJugadas)
+    if (JugadaEnCurso() || !CabenJugadas(n))
         return {EstadoJugar::Rechazada, 0, 0};
     int tiradas = 0;
     for (int i = 1; i <= n; ++i) {
@@ -329,7 +334,7 @@ ResultadoJugar JuegaAutomatico(int n, const ObservadorJugada& observador)
 
 bool AceptaCuentaAutomatico(int modo, int n)
 {
-    if (n < 1 || n > MAX_JUGADAS - g_nJugadas)
+    if (!CabenJugadas(n))
         return false;
     g_nModoJugar = modo;
     g_nJugadasAuto = n;

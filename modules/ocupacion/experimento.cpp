@@ -167,7 +167,9 @@ bool JuegaJugada()
     return true;
 }
 
-bool JugadasAutoAdmitidas(int nPlays) { return 1 <= nPlays && nPlays <= MAX_JUGADAS - g_nJugadas; }
+int JugadasRestantes() { return MAX_JUGADAS - g_nJugadas; }
+
+bool JugadasAutoAdmitidas(int nPlays) { return 1 <= nPlays && nPlays <= JugadasRestantes(); }
 
 bool JuegaJugadasAutomaticas()
 {

@@ -94,7 +94,9 @@ int SorteaHueco(int R);
 bool ColocaParticulas();
 // One play: ColocaParticulas and g_nJugadas + 1; false at MAX_JUGADAS plays.
 bool JuegaJugada();
-// Whether an automatic run of nPlays plays is admitted: 1..50000 - g_nJugadas.
+// The plays the experiment has room for: MAX_JUGADAS - g_nJugadas.
+int JugadasRestantes();
+// Whether an automatic run of nPlays plays is admitted: 1..JugadasRestantes().
 bool JugadasAutoAdmitidas(int nPlays);
 // The automatic run: g_nJugadasAuto plays with nothing shown; false, with
 // nothing played, when JugadasAutoAdmitidas(g_nJugadasAuto) does not hold

@@ -302,7 +302,7 @@ void CPTrindel::Termina()
 
 void CPTrindel::OnManual()
 {
-    if (m_nJugadas >= MAX_JUGADAS) {
+    if (JugadasRestantes() <= 0) {
         MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
         MessageBeep(MB_SIMPLEBEEP);
         return;
@@ -335,7 +335,7 @@ void CPTrindel::OnAutomatico()
         MessageBeep(MB_SIMPLEBEEP);
         return;
     }
-    if (m_nJugadas >= MAX_JUGADAS || g_nJugadasAuto > MAX_JUGADAS - m_nJugadas) {
+    if (JugadasRestantes() <= 0 || g_nJugadasAuto > JugadasRestantes()) {
         MessageBox(kTextoError3456, "ERROR 3456", MB_ICONERROR);
         UpdateData(FALSE);
         MessageBeep(MB_SIMPLEBEEP);
