@@ -94,7 +94,6 @@ private:
     bool commit();
     bool nameUnnamedFile();
     bool copyToNamedFile();
-    bool closeFile();
     void abandon();
 
     int fd_ = -1;           // the new file

@@ -344,15 +344,17 @@ bool TextFile::close()
     }
     temporary_.clear(); // it is the target now
     // The folder is flushed too, so that the new name survives a power cut.
-    // A failure here is not reported: the rename has been made, the file
-    // under the name is the new one, whole, and a box saying the save failed
-    // would be untrue.
+    // A failure here is not reported, nor one of closing the file, whose
+    // bytes are on the disk already: the file under the name is the new one,
+    // whole, and a box saying the save failed would be untrue.
     ::fsync(folder_);
     abandon();
     return true;
 }
 
-// Puts the new file, already on the disk, in the target's place.
+// Puts the new file, already on the disk, in the target's place. Nothing runs
+// between naming an unnamed file and the rename, so that a program ended
+// there leaves as little as it can.
 bool TextFile::commit()
 {
     if (temporary_.empty()) {
@@ -362,17 +364,15 @@ bool TextFile::commit()
             // rather than replace a file that has appeared there since.
             if (fails(testing::FileStep::Rename, EIO))
                 return false;
-            if (linkUnnamed(fd_, folder_, name_)) {
-                temporary_ = name_; // ours to remove if the close fails
-                return closeFile();
-            }
+            if (linkUnnamed(fd_, folder_, name_))
+                return true;
             if (errno == EEXIST)
                 return false;
         }
         if (!nameUnnamedFile())
             return false;
     }
-    return closeFile() && !fails(testing::FileStep::Rename, EIO)
+    return !fails(testing::FileStep::Rename, EIO)
         && ::renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) == 0;
 }
 
@@ -420,19 +420,13 @@ bool TextFile::copyToNamedFile()
     return copied && takeModeOf(fd_, st) && syncFile(fd_);
 }
 
-bool TextFile::closeFile()
-{
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-}
-
 // Drops whatever a save has made: the new file and its name, if it has one.
 // An unnamed file goes with its last descriptor.
 void TextFile::abandon()
 {
     if (fd_ >= 0)
-        closeFile();
+        ::close(fd_);
+    fd_ = -1;
     if (!temporary_.empty())
         ::unlinkat(folder_, temporary_.c_str(), 0);
     if (folder_ >= 0)

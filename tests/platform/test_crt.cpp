@@ -622,7 +622,7 @@ TEST_F(CrtTextFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
 // What the system refuses a user who writes the file in place stays refused
 // and untouched: a file the user may not write, even in a folder where the
 // user may make files; and a file in a folder where the user may make none.
-// Tests run as root, whom the mode does not stop, so the saves are made as
+// Root is stopped by neither mode, so a test run as root makes its saves as
 // the user nobody, in a child process.
 TEST_F(CrtTextFile, AFileTheUserMayNotWriteIsRefusedAndUntouched)
 {
@@ -632,7 +632,7 @@ TEST_F(CrtTextFile, AFileTheUserMayNotWriteIsRefusedAndUntouched)
     } casos[] = {
         {0444, 0777, false},
         {0666, 0777, true},
-        {0666, 0755, false},
+        {0666, 0555, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << std::oct << c.file << " in " << c.folder);
@@ -657,6 +657,7 @@ TEST_F(CrtTextFile, AFileTheUserMayNotWriteIsRefusedAndUntouched)
         }
         ASSERT_NE(status, 2);
         EXPECT_EQ(status == 1, c.saved);
+        ::chmod(dir_.c_str(), 0755);
         EXPECT_EQ(contents(), std::vector<std::string>{c.saved ? "datos.txt: nuevo" : "datos.txt: antes"});
         std::filesystem::remove(f);
     }
