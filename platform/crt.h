@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -55,9 +54,14 @@ std::string format(std::string_view fmt, const A&... args)
 }
 
 // --- Text files ------------------------------------------------------------
-// A data file opened for writing in text mode: every "\n" becomes the bytes
-// 13, 10 and the UTF-8 texts of the program are written in Windows-1252.
-// Any failure to write, flush or close is remembered and reported by close().
+// A data file written in text mode: every "\n" becomes the bytes 13, 10 and
+// the UTF-8 texts of the program are written in Windows-1252.
+//
+// The file is replaced whole or not at all. The bytes go to a new file in the
+// target's own folder, which close() flushes to the disk and then puts in
+// the target's place in one step. Until close() has succeeded the target is
+// exactly as it was: a TextFile that fails, or that is destroyed or opened
+// again before close(), removes its new file and leaves nothing behind.
 class TextFile {
 public:
     TextFile() = default;
@@ -65,9 +69,12 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Opens (creating or replacing) the file; false when it cannot be
-    // opened or is no regular file (a named pipe, a device), which is never
-    // written, and never waited for.
+    // Starts writing a file that will create or replace `path`. A symbolic
+    // link is written through to the file it names (a missing one is
+    // created) and stays a link; a replaced file keeps its permission bits.
+    // False when the file could not be written in place either: a missing
+    // folder, an existing file the user may not write, a directory, a named
+    // pipe or a device (never opened to be written, never waited for).
     bool open(const std::string& path);
     // Writes a UTF-8 text; false once anything has failed.
     bool write(std::string_view utf8);
@@ -76,15 +83,45 @@ public:
     {
         return write(format(fmt, args...));
     }
-    // Closes the file; true only when every write, the flush and the close
-    // all succeeded.
+    // Flushes the new file to the disk and puts it in the target's place;
+    // true only when every write, the flush and the replacement succeeded.
+    // On false the target is untouched.
     bool close();
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
 
 private:
-    std::FILE* file_ = nullptr;
+    bool flushBuffer();
+    bool commit();
+    bool nameUnnamedFile();
+    bool copyToNamedFile();
+    void abandon();
+
+    int fd_ = -1;           // the new file
+    int folder_ = -1;       // the target's folder
+    std::string name_;      // the target's name in it
+    std::string temporary_; // the new file's name in it; empty while it has none
+    bool replaces_ = false; // the target exists
     bool failed_ = false;
+    std::string buffer_;    // encoded bytes not yet written
 };
+
+namespace testing {
+// The steps of writing a TextFile that a test can make fail as the system
+// would. UnnamedFile and Link are refusals that the writer works round (a
+// file system without unnamed files, a system that cannot name one); the
+// others make the save fail.
+enum class FileStep : unsigned {
+    None = 0,
+    UnnamedFile = 1u << 0,
+    Link = 1u << 1,
+    Open = 1u << 2,
+    Write = 1u << 3,
+    Flush = 1u << 4,
+    Rename = 1u << 5,
+};
+// Makes every step in `steps` fail from now on; an empty list, none.
+void failAt(std::initializer_list<FileStep> steps);
+} // namespace testing
 
 // UTF-8 to Windows-1252; characters the code page lacks become '?'.
 std::string toWindows1252(std::string_view utf8);

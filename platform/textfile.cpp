@@ -1,8 +1,11 @@
 // Text-mode data files: Windows-1252 bytes and CR LF line ends, whatever this
-// machine's conventions are.
+// machine's conventions are, each written whole or not at all.
 #include "platform/crt.h"
 
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,11 +74,10 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i)
     return c;
 }
 
-// Windows-1252 of utf8, with CR LF for every LF when lineEnds is set.
-std::string encode(std::string_view utf8, bool lineEnds)
+// Appends the Windows-1252 of utf8 to out, with CR LF for every LF when
+// lineEnds is set.
+void appendEncoded(std::string& out, std::string_view utf8, bool lineEnds)
 {
-    std::string out;
-    out.reserve(utf8.size() + 8);
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = decodeUtf8(utf8, i);
@@ -83,66 +85,358 @@ std::string encode(std::string_view utf8, bool lineEnds)
             out += '\r';
         out += to1252(c);
     }
-    return out;
 }
 
 } // namespace
 
 std::string toWindows1252(std::string_view utf8)
 {
-    return encode(utf8, false);
+    std::string out;
+    out.reserve(utf8.size());
+    appendEncoded(out, utf8, false);
+    return out;
 }
+
+// --- Writing a file whole or not at all -----------------------------------
+
+namespace {
+
+unsigned failingSteps = 0;
+
+// True, with errno set as the system would set it, when a test has made
+// `step` fail.
+bool fails(testing::FileStep step, int error)
+{
+    if ((failingSteps & static_cast<unsigned>(step)) == 0)
+        return false;
+    errno = error;
+    return true;
+}
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kMaxLinks = 40; // the kernel's own limit on the links of a path
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncFile(int fd)
+{
+    return !fails(testing::FileStep::Flush, EIO) && ::fsync(fd) == 0;
+}
+
+std::optional<std::string> readLink(const std::string& path)
+{
+    std::string to(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) < to.size()) {
+            to.resize(static_cast<std::size_t>(n));
+            return to;
+        }
+        to.resize(to.size() * 2);
+    }
+}
+
+// The file a save to `path` writes, with what it was when seen (nothing for
+// a new file), or nothing at all when it may not be written: the symbolic
+// links of the last component are followed, a relative one from the link's
+// own folder, so that the link stays and the file it names is replaced.
+struct Target {
+    std::string path;
+    std::optional<struct stat> existing;
+};
+
+std::optional<Target> resolveTarget(std::string path)
+{
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return std::nullopt;
+            return Target{std::move(path), std::nullopt};
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            // A directory, a named pipe, a device or a socket is refused
+            // here, before anything opens it.
+            if (!S_ISREG(st.st_mode))
+                return std::nullopt;
+            return Target{std::move(path), st};
+        }
+        std::optional<std::string> to = readLink(path);
+        if (links == kMaxLinks || !to || to->empty())
+            return std::nullopt;
+        const std::size_t slash = path.rfind('/');
+        if (to->front() != '/' && slash != std::string::npos)
+            to->insert(0, path, 0, slash + 1);
+        path = std::move(*to);
+    }
+}
+
+// Whether the existing file `path`, seen as `seen`, may be replaced: it is
+// opened for writing, without truncating it and without waiting, so that the
+// system's own rules on writing it in place (its mode and ACL, an immutable
+// or append-only file, a read-only mount) decide, and a rename in the folder
+// never gets round them.
+bool mayReplace(const std::string& path, const struct stat& seen)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev
+        && st.st_ino == seen.st_ino;
+    ::close(fd);
+    return same;
+}
+
+// The folder, open to make files in and to flush; a folder that may be
+// searched but not read is still used, without the flush.
+int openFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A hidden name beside `name` that no other save is likely to choose.
+std::string hiddenName(const std::string& name)
+{
+    static unsigned long long count = 0;
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long v = (now ^ (static_cast<unsigned long long>(::getpid()) << 40))
+        + ++count * 0x9E3779B97F4A7C15ull;
+    std::string hidden = "." + name.substr(0, 200) + ".";
+    for (int i = 0; i < 8; ++i, v /= 36)
+        hidden += "0123456789abcdefghijklmnopqrstuvwxyz"[v % 36];
+    return hidden;
+}
+
+// A new named file beside `name`, created with O_EXCL and the mode 0666, so
+// that the umask and the folder's default ACL apply as to any new file.
+int createNamed(int folder, const std::string& name, std::string& created)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string candidate = hiddenName(name);
+        const int fd = ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            created = std::move(candidate);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Gives the unnamed file fd the name `name` in folder; fails with EEXIST
+// rather than replace a file of that name.
+bool linkUnnamed(int fd, int folder, const std::string& name)
+{
+    if (fails(testing::FileStep::Link, ENOENT))
+        return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // Without /proc, one who may search every folder can link the file itself.
+    return ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// A replaced file keeps its permission bits, and its owner and group where
+// the system lets them be given (a user cannot give a file away, and then
+// the file becomes the user's, as any new file would).
+bool takeModeOf(int fd, const struct stat& from)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if ((now.st_uid != from.st_uid || now.st_gid != from.st_gid) && ::fchown(fd, from.st_uid, from.st_gid) != 0) {
+        // Refused: the new file stays the writer's own.
+    }
+    return ::fchmod(fd, from.st_mode & 07777) == 0;
+}
+
+} // namespace
+
+namespace testing {
+void failAt(std::initializer_list<FileStep> steps)
+{
+    failingSteps = 0;
+    for (FileStep s : steps)
+        failingSteps |= static_cast<unsigned>(s);
+}
+} // namespace testing
 
 TextFile::~TextFile()
 {
-    if (file_ != nullptr)
-        std::fclose(file_);
+    abandon();
 }
 
 bool TextFile::open(const std::string& path)
 {
-    if (file_ != nullptr)
-        close();
-    failed_ = false;
-    // Opened without waiting, so that a named pipe with no reader or a
-    // device cannot hold the program; only a regular file (or a new one)
-    // is written.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
+    abandon();
+    std::optional<Target> target = resolveTarget(path);
+    if (!target || (target->existing && !mayReplace(target->path, *target->existing)))
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0
-        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
+    const std::size_t slash = target->path.rfind('/');
+    name_ = slash == std::string::npos ? target->path : target->path.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target->path.substr(0, slash);
+    replaces_ = target->existing.has_value();
+    if (!name_.empty())
+        folder_ = openFolder(folder);
+    if (folder_ < 0 || fails(testing::FileStep::Open, EACCES)) {
+        abandon();
         return false;
     }
-    // Binary, so that the line ends written are exactly ours.
-    file_ = ::fdopen(fd, "wb");
-    if (file_ == nullptr)
-        ::close(fd);
-    return file_ != nullptr;
+    // An unnamed file in the folder, which vanishes with the program if it
+    // ends before close(); where the file system has none, a hidden named one.
+    if (!fails(testing::FileStep::UnnamedFile, EOPNOTSUPP))
+        fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd_ < 0)
+        fd_ = createNamed(folder_, name_, temporary_);
+    if (fd_ < 0 || (replaces_ && !takeModeOf(fd_, *target->existing))) {
+        abandon();
+        return false;
+    }
+    buffer_.reserve(kBufferSize + 1024);
+    return true;
 }
 
 bool TextFile::write(std::string_view utf8)
 {
-    if (file_ == nullptr || failed_)
+    if (fd_ < 0 || failed_)
         return false;
-    const std::string bytes = encode(utf8, true);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    appendEncoded(buffer_, utf8, true);
+    if (buffer_.size() >= kBufferSize && !flushBuffer())
         failed_ = true;
     return !failed_;
 }
 
+bool TextFile::flushBuffer()
+{
+    const bool written = !fails(testing::FileStep::Write, ENOSPC) && writeAll(fd_, buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return written;
+}
+
 bool TextFile::close()
 {
-    if (file_ == nullptr)
+    if (fd_ < 0)
         return false;
-    if (std::fflush(file_) != 0 || std::ferror(file_) != 0)
-        failed_ = true;
-    if (std::fclose(file_) != 0)
-        failed_ = true;
-    file_ = nullptr;
-    return !failed_;
+    if (failed_ || !flushBuffer() || !syncFile(fd_) || !commit()) {
+        abandon();
+        return false;
+    }
+    temporary_.clear(); // it is the target now
+    // The folder is flushed too, so that the new name survives a power cut.
+    // A failure here is not reported, nor one of closing the file, whose
+    // bytes are on the disk already: the file under the name is the new one,
+    // whole, and a box saying the save failed would be untrue.
+    ::fsync(folder_);
+    abandon();
+    return true;
+}
+
+// Puts the new file, already on the disk, in the target's place. Nothing runs
+// between naming an unnamed file and the rename, so that a program ended
+// there leaves as little as it can.
+bool TextFile::commit()
+{
+    if (temporary_.empty()) {
+        if (!replaces_) {
+            // A new target: the unnamed file is linked straight to its name,
+            // so that nothing else ever shows in the folder; the link fails
+            // rather than replace a file that has appeared there since.
+            if (fails(testing::FileStep::Rename, EIO))
+                return false;
+            if (linkUnnamed(fd_, folder_, name_))
+                return true;
+            if (errno == EEXIST)
+                return false;
+        }
+        if (!nameUnnamedFile())
+            return false;
+    }
+    return !fails(testing::FileStep::Rename, EIO)
+        && ::renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) == 0;
+}
+
+// Gives the unnamed file a hidden name to be renamed over the target.
+bool TextFile::nameUnnamedFile()
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string candidate = hiddenName(name_);
+        if (linkUnnamed(fd_, folder_, candidate)) {
+            temporary_ = std::move(candidate);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return copyToNamedFile();
+}
+
+// Where the system cannot name an unnamed file, its bytes are copied into a
+// named one, which takes its place.
+bool TextFile::copyToNamedFile()
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return false;
+    const int named = createNamed(folder_, name_, temporary_);
+    if (named < 0)
+        return false;
+    const int unnamed = fd_;
+    fd_ = named;
+    std::string chunk(kBufferSize, '\0');
+    bool copied = true;
+    for (off_t at = 0; copied;) {
+        const ssize_t n = ::pread(unnamed, chunk.data(), chunk.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        copied = writeAll(fd_, chunk.data(), static_cast<std::size_t>(n));
+        at += n;
+    }
+    ::close(unnamed);
+    return copied && takeModeOf(fd_, st) && syncFile(fd_);
+}
+
+// Drops whatever a save has made: the new file and its name, if it has one.
+// An unnamed file goes with its last descriptor.
+void TextFile::abandon()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty())
+        ::unlinkat(folder_, temporary_.c_str(), 0);
+    if (folder_ >= 0)
+        ::close(folder_);
+    folder_ = -1;
+    temporary_.clear();
+    name_.clear();
+    replaces_ = false;
+    failed_ = false;
+    buffer_.clear();
 }
 
 } // namespace crt

@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -244,24 +241,21 @@ TEST_F(TablaComun, AnOwnVolverOfTheFirstFamilyClosesAsCancel)
 }
 
 // A file that opens but cannot take the rows (a full disk) is a failed
-// save: ERROR 34, never the success box.
+// save: ERROR 34, never the success box, and nothing under the new name.
 TEST_F(TablaComun, AWriteThatFailsAfterTheOpenIsNoSave)
 {
-    struct rlimit antes {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = antes;
-    limite.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
     Tabla dlg(300);
-    runModal(dlg, [](CDialog& d) {
-        typeInto(d, IDC_NOMBRE, "x");
-        click(d, IDC_GUARDAR);
-    });
-    setrlimit(RLIMIT_FSIZE, &antes);
+    {
+        FileSizeLimit lleno(100);
+        runModal(dlg, [](CDialog& d) {
+            typeInto(d, IDC_NOMBRE, "x");
+            click(d, IDC_GUARDAR);
+        });
+    }
     ASSERT_EQ(cajas.shown().size(), 1u);
     EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
     EXPECT_EQ(cajas.shown()[0].type, MB_ICONERROR);
+    EXPECT_TRUE(fs::is_empty(fs::current_path())); // no cut file under the new name
 }
 
 // The first family's template holds every control its description names,

@@ -5,7 +5,9 @@
 //  - the command: from the click on ACEPTAR of the count dialog to the
 //    refreshed chart painted (the closing beep is recorded, not played);
 //  - the save: the table's GUARDAR of the 50000 plays, from the click to the
-//    success box, in a temporary folder.
+//    success box, flushed to the disk, in a temporary folder beside this
+//    program, on the build's own disk (a /tmp in memory would hide the cost
+//    of the flush); the folder and its file system are printed.
 // Prints the best and the median of several runs of each. A report, not a
 // test: it always ends with 0 unless the run itself went wrong.
 #include "modules/dados/experimento.h"
@@ -16,7 +18,9 @@
 #include "tests/support/banco.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -67,7 +71,12 @@ int main(int argc, char** argv)
         }
     }
 
-    QTemporaryDir carpeta;
+    QTemporaryDir carpeta(QCoreApplication::applicationDirPath() + "/guardar-XXXXXX");
+    if (!carpeta.isValid()) {
+        std::fprintf(stderr, "no temporary folder beside the program\n");
+        return 2;
+    }
+    const QStorageInfo disco(carpeta.path());
     const auto previa = std::filesystem::current_path();
     std::filesystem::current_path(carpeta.path().toStdString());
     std::vector<double> guardar;
@@ -90,6 +99,8 @@ int main(int argc, char** argv)
     bench::report("engine, 50000 plays of 12 dice", motor);
     std::printf("engine / plain loop: %.2f (goal <= 5)\n", motor.median / bucle);
     bench::report("AUTOMATICO from ACEPTAR to the redrawn chart (goal <= 10 ms)", bench::summarize(orden));
+    std::printf("GUARDAR writes in %s (%s on %s)\n", qPrintable(carpeta.path()),
+        disco.fileSystemType().constData(), disco.device().constData());
     bench::report("GUARDAR of 50000 plays, click to success box (goal <= 50 ms)", bench::summarize(guardar));
     dlg.DestroyWindow();
     return 0;

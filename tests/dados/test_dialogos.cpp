@@ -455,4 +455,25 @@ TEST_F(Dialogos, SaveFailures)
     EXPECT_EQ(quedan, (std::vector<std::string>{"fifo_dados.zev", "lleno_dados.zev"}));
 }
 
+// A save that fails part-way, as on a disk that fills up, leaves the earlier
+// file of that name as it was and no other file.
+TEST_F(Dialogos, AFailedSaveLeavesTheEarlierFileAsItWas)
+{
+    std::ofstream("muestra_dados.zev", std::ios::binary) << "datos de ayer\r\n";
+    Juegos(120);
+    CPTabladatos dlg;
+    {
+        FileSizeLimit lleno(500);
+        runModal(dlg, [](CDialog& d) {
+            typeInto(d, kNombre, "muestra");
+            click(d, kGuardar);
+        });
+    }
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34");
+    EXPECT_EQ(cajas.shown()[0].text, kTextoError34);
+    EXPECT_EQ(readFile("muestra_dados.zev"), "datos de ayer\r\n");
+    EXPECT_EQ(carpeta.files(), std::vector<std::string>{"muestra_dados.zev"});
+}
+
 } // namespace

@@ -508,4 +508,23 @@ TEST_F(Dialogos, SaveFailuresAndVolver)
     EXPECT_EQ(ficheros(), (std::vector<std::string>{"lleno_desintegrador.wvk"}));
 }
 
+// A save whose last step fails, once every byte is on the disk, leaves the
+// earlier file of that name as it was and no other file.
+TEST_F(Dialogos, AFailedSaveLeavesTheEarlierFileAsItWas)
+{
+    std::ofstream("m_desintegrador.wvk", std::ios::binary) << "datos de ayer";
+    ExponencialManual({1.5f, 2.5f, 0.5f}, 1.0f);
+    crt::testing::failAt({crt::testing::FileStep::Rename});
+    abreTabla([](CPTabladatos& t) {
+        typeInto(t, IDC_FICHERO, "m");
+        click(t, IDC_GUARDAR_FICHERO);
+    });
+    crt::testing::failAt({});
+    ASSERT_EQ(cajas.shown().size(), 1u);
+    EXPECT_EQ(cajas.shown()[0].caption, "ERROR 34 ");
+    EXPECT_EQ(cajas.shown()[0].text, "ERROR 34: Los datos no se han podido guardar correctamente");
+    EXPECT_EQ(leeFichero("m_desintegrador.wvk"), "datos de ayer");
+    EXPECT_EQ(ficheros(), std::vector<std::string>{"m_desintegrador.wvk"});
+}
+
 } // namespace

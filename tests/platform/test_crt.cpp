@@ -4,10 +4,13 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <clocale>
@@ -344,13 +347,19 @@ TEST(CrtWindows1252, MapsTheLettersAndMarksTheMissingOnes)
 
 class CrtTextFile : public ::testing::Test {
 protected:
+    using Step = crt::testing::FileStep;
+
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path()
             / ("crt_textfile_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override
+    {
+        crt::testing::failAt({});
+        std::filesystem::remove_all(dir_);
+    }
 
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
@@ -359,9 +368,45 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    static void put(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    // Every name under the folder, hidden ones too, with the bytes of each
+    // file and the target of each link.
+    std::vector<std::string> contents() const
+    {
+        std::vector<std::string> all;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_)) {
+            std::string entry = e.path().lexically_relative(dir_).string();
+            if (e.is_symlink())
+                entry += " -> " + std::filesystem::read_symlink(e.path()).string();
+            else if (e.is_regular_file())
+                entry += ": " + bytesOf(e.path().string());
+            all.push_back(entry);
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+    static bool save(const std::string& file, const std::string& text)
+    {
+        crt::TextFile f;
+        return f.open(file) && f.write(text) && f.close();
+    }
+    static unsigned modeOf(const std::string& file)
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    }
 
     std::filesystem::path dir_;
 };
+
+// The new file is unnamed until it is closed, or, where the file system or
+// the system refuses that, a hidden file of its own or a copy into one.
+constexpr crt::testing::FileStep kWays[] = {
+    crt::testing::FileStep::None, crt::testing::FileStep::UnnamedFile, crt::testing::FileStep::Link};
 
 TEST_F(CrtTextFile, WritesWindows1252WithCrLf)
 {
@@ -377,20 +422,63 @@ TEST_F(CrtTextFile, WritesWindows1252WithCrLf)
               "A\xF1o\tCa\xF1\xF3n \xBA\r\n\x80 ?\r\n\r\nfin3\t0.13\r\n");
 }
 
-TEST_F(CrtTextFile, ReplacesAnOldFileAndClosesInTheDestructor)
+// An old file is replaced only by close(): a file destroyed or opened again
+// before it leaves the old bytes and nothing else, whichever way the new
+// file is made.
+TEST_F(CrtTextFile, ReplacesAnOldFileWholeOnlyWhenClosed)
 {
-    {
-        crt::TextFile file;
-        ASSERT_TRUE(file.open(path("a.txt")));
-        file.write("un texto largo\n");
-        file.close();
+    const std::string a = path("a.txt");
+    const std::string largo = std::string(200000, 'x') + "\n";
+    for (Step way : kWays) {
+        SCOPED_TRACE(static_cast<unsigned>(way));
+        crt::testing::failAt({});
+        ASSERT_TRUE(save(a, "un texto largo\n"));
+        crt::testing::failAt({way});
+        {
+            crt::TextFile file;
+            ASSERT_TRUE(file.open(a));
+            file.write(largo);
+        }
+        {
+            crt::TextFile file;
+            ASSERT_TRUE(file.open(a));
+            file.write(largo);
+            ASSERT_TRUE(file.open(path("b.txt")));
+        }
+        EXPECT_EQ(contents(), std::vector<std::string>{"a.txt: un texto largo\r\n"});
+        ASSERT_TRUE(save(a, largo));
+        EXPECT_EQ(bytesOf(a), std::string(200000, 'x') + "\r\n");
+        EXPECT_EQ(contents().size(), 1u);
     }
-    {
-        crt::TextFile file;
-        ASSERT_TRUE(file.open(path("a.txt")));
-        file.write("b\n");
+}
+
+// Whichever step fails, and whichever way the new file is made, an earlier
+// file keeps its bytes, a new name is never made, and no other file is left.
+TEST_F(CrtTextFile, AFailureAtAnyStepLeavesTheFolderAsItWas)
+{
+    const std::string f = path("datos.txt");
+    const std::string texto = std::string(100000, 'n') + "\n"; // past one buffer
+    for (Step way : kWays) {
+        for (Step step : {Step::Open, Step::Write, Step::Flush, Step::Rename}) {
+            for (bool earlier : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "way " << static_cast<unsigned>(way)
+                                                  << ", step " << static_cast<unsigned>(step) << ", earlier "
+                                                  << earlier);
+                std::filesystem::remove(f);
+                if (earlier)
+                    put(f, "antes\r\n");
+                const auto before = contents();
+                crt::testing::failAt({way, step});
+                crt::TextFile file;
+                const bool opened = file.open(f);
+                EXPECT_EQ(opened, step != Step::Open);
+                file.write(texto);
+                EXPECT_FALSE(file.close());
+                EXPECT_FALSE(file.isOpen());
+                EXPECT_EQ(contents(), before);
+            }
+        }
     }
-    EXPECT_EQ(bytesOf(path("a.txt")), "b\r\n");
 }
 
 TEST_F(CrtTextFile, OpenFailsInAMissingFolder)
@@ -400,19 +488,21 @@ TEST_F(CrtTextFile, OpenFailsInAMissingFolder)
     EXPECT_FALSE(file.isOpen());
     EXPECT_FALSE(file.write("x"));
     EXPECT_FALSE(file.close());
+    EXPECT_TRUE(contents().empty());
 }
 
 // A file that cannot grow (as on a full disk): the open succeeds, the
-// writes fail, and close says so.
+// writes fail, close says so, and an earlier file keeps its bytes.
 TEST_F(CrtTextFile, AFileThatCannotGrowIsReportedByClose)
 {
+    put(path("poco.txt"), "antes");
     struct rlimit antes {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
     std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limite = antes;
     limite.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    bool abierto = false, cerrado = true, escrito = true, recordado = true;
+    bool abierto = false, cerrado = true, escrito = true, recordado = true, pocoCerrado = true;
     {
         crt::TextFile file;
         abierto = file.open(path("lleno.txt"));
@@ -424,17 +514,19 @@ TEST_F(CrtTextFile, AFileThatCannotGrowIsReportedByClose)
         crt::TextFile file;
         file.open(path("poco.txt"));
         file.write(std::string(100, 'z')); // kept in the buffer: fails when flushed
-        EXPECT_FALSE(file.close());
+        pocoCerrado = file.close();
     }
     setrlimit(RLIMIT_FSIZE, &antes);
     EXPECT_TRUE(abierto);
     EXPECT_FALSE(escrito);
     EXPECT_FALSE(recordado);
     EXPECT_FALSE(cerrado);
+    EXPECT_FALSE(pocoCerrado);
+    EXPECT_EQ(contents(), std::vector<std::string>{"poco.txt: antes"});
 }
 
-// A named pipe or a device is never written and never waited for, whether
-// something reads it or not.
+// A named pipe, a device or a directory is never written and never waited
+// for, whether something reads the pipe or not.
 TEST_F(CrtTextFile, OnlyRegularFilesAreWritten)
 {
     const std::string tubo = path("tubo");
@@ -447,9 +539,128 @@ TEST_F(CrtTextFile, OnlyRegularFilesAreWritten)
     char c = 0;
     EXPECT_LE(::read(lector, &c, 1), 0);
     ::close(lector);
-    for (const char* dispositivo : {"/dev/null", "/dev/full"})
-        EXPECT_FALSE(file.open(dispositivo)) << dispositivo;
+    std::filesystem::create_directory(path("carpeta"));
+    for (const std::string& otro : {std::string("/dev/null"), std::string("/dev/full"), path("carpeta")})
+        EXPECT_FALSE(file.open(otro)) << otro;
     EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(contents(), (std::vector<std::string>{"carpeta", "tubo"}));
+}
+
+// A symbolic link is written through to the file it names, read from the
+// link's own folder when relative, and stays as it was; a link to nothing
+// creates the file it names; a loop of links is refused.
+TEST_F(CrtTextFile, LinksAreWrittenThroughAndStay)
+{
+    std::filesystem::create_directory(path("sub"));
+    std::filesystem::create_symlink("sub/real.txt", path("enlace"));
+    const struct Caso {
+        const char* link;
+        std::string to;      // empty: the link above
+        std::string written; // the file that takes the bytes; empty: refused
+    } casos[] = {
+        {"enlace", "", "sub/real.txt"},
+        {"sub/hermano", "real.txt", "sub/real.txt"},
+        {"absoluto", path("sub/real.txt"), "sub/real.txt"},
+        {"cadena", "enlace", "sub/real.txt"},
+        {"roto", "sub/nuevo.txt", "sub/nuevo.txt"},
+        {"bucle", "bucle", ""},
+    };
+    for (Step way : kWays) {
+        crt::testing::failAt({way});
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(::testing::Message() << c.link << ", way " << static_cast<unsigned>(way));
+            put(path("sub/real.txt"), "viejo");
+            std::filesystem::remove(path("sub/nuevo.txt"));
+            std::vector<std::string> esperado = {"enlace -> sub/real.txt", "sub", "sub/real.txt: viejo"};
+            if (!c.to.empty()) {
+                std::filesystem::create_symlink(c.to, path(c.link));
+                esperado.push_back(std::string(c.link) + " -> " + c.to);
+            }
+            if (c.written == "sub/real.txt")
+                esperado[2] = "sub/real.txt: nuevo\r\n";
+            else if (!c.written.empty())
+                esperado.push_back(c.written + ": nuevo\r\n");
+            std::sort(esperado.begin(), esperado.end());
+            EXPECT_EQ(save(path(c.link), "nuevo\n"), !c.written.empty());
+            EXPECT_EQ(contents(), esperado);
+            if (!c.to.empty())
+                std::filesystem::remove(path(c.link));
+        }
+    }
+}
+
+// A replaced file keeps its permission bits (and its owner, which root can
+// give back); a new one gets 0666 less the umask, as any new file.
+TEST_F(CrtTextFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
+{
+    const mode_t umaskAntes = ::umask(027);
+    const bool root = ::geteuid() == 0;
+    for (Step way : kWays) {
+        SCOPED_TRACE(static_cast<unsigned>(way));
+        crt::testing::failAt({way});
+        std::filesystem::remove(path("nuevo.txt"));
+        ASSERT_TRUE(save(path("nuevo.txt"), "n"));
+        EXPECT_EQ(modeOf(path("nuevo.txt")), 0640u);
+        put(path("viejo.txt"), "v");
+        ASSERT_EQ(::chmod(path("viejo.txt").c_str(), 0604), 0);
+        if (root) {
+            ASSERT_EQ(::chown(path("viejo.txt").c_str(), 65534, 65534), 0);
+        }
+        ASSERT_TRUE(save(path("viejo.txt"), "w"));
+        EXPECT_EQ(bytesOf(path("viejo.txt")), "w");
+        EXPECT_EQ(modeOf(path("viejo.txt")), 0604u);
+        if (root) {
+            struct stat st {};
+            ASSERT_EQ(::stat(path("viejo.txt").c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 65534u);
+            EXPECT_EQ(st.st_gid, 65534u);
+        }
+    }
+    ::umask(umaskAntes);
+}
+
+// What the system refuses a user who writes the file in place stays refused
+// and untouched: a file the user may not write, even in a folder where the
+// user may make files; and a file in a folder where the user may make none.
+// Root is stopped by neither mode, so a test run as root makes its saves as
+// the user nobody, in a child process.
+TEST_F(CrtTextFile, AFileTheUserMayNotWriteIsRefusedAndUntouched)
+{
+    const struct Caso {
+        mode_t file, folder;
+        bool saved;
+    } casos[] = {
+        {0444, 0777, false},
+        {0666, 0777, true},
+        {0666, 0555, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.file << " in " << c.folder);
+        const std::string f = path("datos.txt");
+        put(f, "antes");
+        ASSERT_EQ(::chmod(f.c_str(), c.file), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), c.folder), 0);
+        int status = -1;
+        if (::geteuid() != 0) {
+            status = save(f, "nuevo") ? 1 : 0;
+        } else {
+            const pid_t hijo = ::fork();
+            ASSERT_GE(hijo, 0);
+            if (hijo == 0) {
+                const bool nobody = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+                ::_exit(!nobody ? 2 : save(f, "nuevo") ? 1 : 0);
+            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+            ASSERT_TRUE(WIFEXITED(estado));
+            status = WEXITSTATUS(estado);
+        }
+        ASSERT_NE(status, 2);
+        EXPECT_EQ(status == 1, c.saved);
+        ::chmod(dir_.c_str(), 0755);
+        EXPECT_EQ(contents(), std::vector<std::string>{c.saved ? "datos.txt: nuevo" : "datos.txt: antes"});
+        std::filesystem::remove(f);
+    }
 }
 
 } // namespace

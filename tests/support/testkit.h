@@ -215,6 +215,20 @@ private:
     std::filesystem::path previous_, folder_;
 };
 
+// While it lives, no file this process writes can grow past `bytes`, as on a
+// full disk: a write past the limit fails instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long previous_ = 0;
+    void (*previousSignal_)(int) = nullptr;
+};
+
 // A test whose current folder is a new, empty one for the whole test and is
 // removed afterwards, so that the files its dialogs write land there; with
 // the helpers that such tests share.
