@@ -458,6 +458,33 @@ TEST_F(Dialogos, AManualTableShowsAllItsRowsFromTheFirstWhateverFirstRowIsTyped)
             "ERROR 1201"}}));
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    struct Caso {
+        int bolas, extracciones;
+    } casos[] = {{4, 3}, {kMaxBolas, 250}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.extracciones);
+        IniciaEstadoDifusion();
+        AceptaUnaMuestra({c.bolas, c.extracciones, ChartVariant::Equilibrium});
+        ASSERT_NE(g_pOneSampleRun, nullptr);
+        OneSampleRun& r = *g_pOneSampleRun;
+        for (int j = 0; j <= c.extracciones; ++j) {
+            r.ChartTally[std::size_t(j)] = j;
+            r.OtherTally[std::size_t(j)] = 2 * j;
+            r.Trajectory[std::size_t(j)] = c.bolas - j % (c.bolas + 1);
+        }
+        r.Runs = 3;
+        CPTabladatos dlg;
+        const TableLook vista = lookAtTable(dlg);
+        EXPECT_EQ(vista.scrollBar, c.extracciones > 3);
+        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
+    }
+}
+
 TEST_F(Dialogos, ALongOneSampleTableOpensOnItsLastPageAndARefusedRowLeavesTheTypedText)
 {
     // Tallies that tell their extraction: the charted one is j, the other

@@ -432,6 +432,21 @@ TEST_F(Dialogos, TheTableShowsBothWaitsOfEveryPlayPageByPage)
     }
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    for (int total : {3, MAX_JUGADAS}) {
+        SCOPED_TRACE(total);
+        Juegos(total);
+        CPTabladatos dlg(TextosResultados{});
+        const TableLook vista = lookAtTable(dlg);
+        EXPECT_EQ(vista.scrollBar, total > 3);
+        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
+    }
+}
+
 // Three plays of a two-toss game chosen by the student for both players,
 // played one whole play a click, then saved from DATOS.
 TEST_F(Dialogos, SavingWritesEveryPlayAndTheClosingBlockAsShown)

@@ -218,6 +218,22 @@ TablePage PaginaDe(CDialog& d)
 
 } // namespace
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    for (int entradas : {3, 4500}) {
+        SCOPED_TRACE(entradas);
+        IniciaEstadoQuelvir();
+        Trayectoria(Modelo::Biestable, entradas, 258);
+        CPTabladatos dlg;
+        const TableLook vista = lookAtTable(dlg);
+        EXPECT_EQ(vista.scrollBar, entradas > 3);
+        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
+    }
+}
+
 TEST_F(Dialogos, TheTablePagesThroughTheTrajectoryOfItsModel)
 {
     struct Paso {

@@ -250,6 +250,22 @@ struct TablePage {
 std::ostream& operator<<(std::ostream& o, const TablePage& p);
 TablePage tablePage(CTablaDatosBase& table);
 
+// What of a grid is not shown whole, one line each: the columns scrolling
+// sideways, a column reaching outside the visible area, a title or a cell
+// whose text is drawn narrower than the same text drawn alone (cut or
+// shortened). Told from what is on screen: every row is scrolled into view
+// and looked at, and the grid is left scrolled to its top. Empty when every
+// column shows whole.
+std::vector<std::string> textsNotShownWhole(CMSFlexGrid& grid);
+
+// A sample table as it opens: whether its grid shows the vertical scroll
+// bar, and what of the grid is not shown whole (textsNotShownWhole).
+struct TableLook {
+    bool scrollBar = false;
+    std::vector<std::string> notWhole;
+};
+TableLook lookAtTable(CTablaDatosBase& table);
+
 // --- Main dialogs of the modules --------------------------------------------
 
 // Ends a main dialog by Enter (how 0), Escape (1) or its close box (2).

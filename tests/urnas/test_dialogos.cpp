@@ -293,6 +293,21 @@ TEST_F(Dialogos, TheTableShowsTheLastPageOfSamplesUnderItsStoredHeader)
 
 // The name is exchanged before the first row: a first row emptied while a
 // name is typed keeps the name.
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    for (int total : {3, MAX_JUGADAS}) {
+        SCOPED_TRACE(total);
+        Muestras(total);
+        CPTablaDatos dlg;
+        const TableLook vista = lookAtTable(dlg);
+        EXPECT_EQ(vista.scrollBar, total > 3);
+        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
+    }
+}
+
 TEST_F(Dialogos, AnEmptiedFirstRowKeepsTheTypedName)
 {
     Muestras(250);
