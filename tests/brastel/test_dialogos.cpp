@@ -463,26 +463,20 @@ TEST_F(Dialogos, AManualTableShowsAllItsRowsFromTheFirstWhateverFirstRowIsTyped)
 // sideways.
 TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
 {
-    struct Caso {
-        int bolas, extracciones;
-    } casos[] = {{4, 3}, {kMaxBolas, 250}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.extracciones);
+    expectColumnsShownWhole(3, 250, [](int extracciones) {
+        // As many balls as the extractions allow for an equilibrium.
+        const int bolas = std::min(kMaxBolas, extracciones + 1);
         IniciaEstadoDifusion();
-        AceptaUnaMuestra({c.bolas, c.extracciones, ChartVariant::Equilibrium});
+        AceptaUnaMuestra({bolas, extracciones, ChartVariant::Equilibrium});
         ASSERT_NE(g_pOneSampleRun, nullptr);
         OneSampleRun& r = *g_pOneSampleRun;
-        for (int j = 0; j <= c.extracciones; ++j) {
+        for (int j = 0; j <= extracciones; ++j) {
             r.ChartTally[std::size_t(j)] = j;
             r.OtherTally[std::size_t(j)] = 2 * j;
-            r.Trajectory[std::size_t(j)] = c.bolas - j % (c.bolas + 1);
+            r.Trajectory[std::size_t(j)] = bolas - j % (bolas + 1);
         }
         r.Runs = 3;
-        CPTabladatos dlg;
-        const TableLook vista = lookAtTable(dlg);
-        EXPECT_EQ(vista.scrollBar, c.extracciones > 3);
-        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
-    }
+    }, [] { return std::make_unique<CPTabladatos>(); });
 }
 
 TEST_F(Dialogos, ALongOneSampleTableOpensOnItsLastPageAndARefusedRowLeavesTheTypedText)

@@ -22,16 +22,16 @@ class FlexGridTest : public ::testing::Test {
 protected:
     void SetUp() override { attach(kDiceInit); }
 
-    void attach(const std::string& init)
+    void attach(const std::string& init, int w = 246, int h = 182)
     {
         host = std::make_unique<QWidget>();
-        host->resize(246, 182);
+        host->resize(w, h);
         grid = std::make_unique<CMSFlexGrid>();
         ControlDef def;
         def.id = 1010;
         def.kind = ControlKind::Custom;
-        def.w = 246;
-        def.h = 182;
+        def.w = w;
+        def.h = h;
         def.init = init;
         grid->Attach(host.get(), def);
         host->show();
@@ -188,15 +188,9 @@ TEST_F(FlexGridTest, ColumnsFillTheWidthWithAndWithoutScrollBar)
 // and stay whole, with no sideways scrolling.
 TEST_F(FlexGridTest, TitlesStayWholeBesideTheScrollBar)
 {
-    host = std::make_unique<QWidget>();
-    host->resize(366, 308);
-    grid = std::make_unique<CMSFlexGrid>();
-    ControlDef def;
-    def.kind = ControlKind::Custom;
-    def.init = "rows=2\ncols=4\nbold=0\ncolwidths=27,32,20,21\n"
-               "header=^Nº EXTRACCIÓN     |^BOLAS ROJAS EN A  |^ EQUILIBRIO |^ VALOR NULO";
-    grid->Attach(host.get(), def);
-    host->show();
+    attach("rows=2\ncols=4\nbold=0\ncolwidths=27,32,20,21\n"
+           "header=^Nº EXTRACCIÓN     |^BOLAS ROJAS EN A  |^ EQUILIBRIO |^ VALOR NULO",
+        366, 308);
     for (int rows : {3, 100}) {
         SCOPED_TRACE(rows);
         grid->SetRowCount(rows + 1);
@@ -217,14 +211,7 @@ TEST_F(FlexGridTest, TitlesStayWholeBesideTheScrollBar)
 // give way, down to what their own texts need.
 TEST_F(FlexGridTest, ACellWiderThanItsColumnWidensIt)
 {
-    host = std::make_unique<QWidget>();
-    host->resize(157, 308);
-    grid = std::make_unique<CMSFlexGrid>();
-    ControlDef def;
-    def.kind = ControlKind::Custom;
-    def.init = "rows=2\ncols=3\nbold=0\nheader=^Nº DATO     |^TIEMPO";
-    grid->Attach(host.get(), def);
-    host->show();
+    attach("rows=2\ncols=3\nbold=0\nheader=^Nº DATO     |^TIEMPO", 157, 308);
     grid->SetColumnCount(2);
     grid->SetRowCount(101);
     for (int r = 1; r <= 100; ++r) {

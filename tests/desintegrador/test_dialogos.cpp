@@ -363,19 +363,14 @@ TEST_F(Dialogos, AfterTheDefaultRunTheTableShowsItsHundredLifetimesAndSavesThem)
 // sideways.
 TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
 {
-    for (int total : {3, 1200}) {
-        SCOPED_TRACE(total);
+    expectColumnsShownWhole(3, 1200, [](int total) {
         IniciaEstadoDesintegrador();
         // Lifetimes up to some hundreds, as the smallest lambda draws them.
         std::vector<float> vidas(static_cast<size_t>(total));
         for (int k = 0; k < total; ++k)
             vidas[size_t(k)] = 0.6f * float(k + 1) + 0.123456f;
         ExponencialManual(vidas, MIN_LAMBDA);
-        CPTabladatos tabla;
-        const TableLook vista = lookAtTable(tabla);
-        EXPECT_EQ(vista.scrollBar, total > 3);
-        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
-    }
+    }, [] { return std::make_unique<CPTabladatos>(); });
 }
 
 TEST_F(Dialogos, AManualExperimentOf1200NucleiPagesUpToItsLastRow)

@@ -437,14 +437,7 @@ TEST_F(Dialogos, TheTableShowsBothWaitsOfEveryPlayPageByPage)
 // sideways.
 TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
 {
-    for (int total : {3, MAX_JUGADAS}) {
-        SCOPED_TRACE(total);
-        Juegos(total);
-        CPTabladatos dlg(TextosResultados{});
-        const TableLook vista = lookAtTable(dlg);
-        EXPECT_EQ(vista.scrollBar, total > 3);
-        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
-    }
+    expectColumnsShownWhole(3, MAX_JUGADAS, Juegos, [] { return std::make_unique<CPTabladatos>(TextosResultados{}); });
 }
 
 // Three plays of a two-toss game chosen by the student for both players,

@@ -424,19 +424,20 @@ TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
             SCOPED_TRACE(std::to_string(c.M) + " cells, " + std::to_string(c.n) + " particles, " + std::to_string(total));
             Juegos(total, c.M, c.n, c.distinguibles);
             CPTabladatos dlg;
-            std::vector<TableLook> vistas;
+            // Each view shown: its scroll bar, and what is not shown whole.
+            std::vector<std::pair<bool, std::vector<std::string>>> vistas;
             runModal(dlg, [&](CDialog& d) {
                 auto& t = static_cast<CPTabladatos&>(d).m_Tabla;
-                vistas.push_back({t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t)});
+                vistas.emplace_back(t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t));
                 if (c.distinguibles) {
                     click(d, IDC_VER_HUECOS);
-                    vistas.push_back({t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t)});
+                    vistas.emplace_back(t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t));
                 }
             });
             ASSERT_EQ(vistas.size(), c.distinguibles ? 2u : 1u);
-            for (const TableLook& v : vistas) {
-                EXPECT_EQ(v.scrollBar, total > 3);
-                EXPECT_EQ(v.notWhole, std::vector<std::string>{});
+            for (const auto& [barra, cortados] : vistas) {
+                EXPECT_EQ(barra, total > 3);
+                EXPECT_EQ(cortados, std::vector<std::string>{});
             }
         }
     }

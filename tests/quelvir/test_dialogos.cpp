@@ -223,15 +223,10 @@ TablePage PaginaDe(CDialog& d)
 // sideways.
 TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
 {
-    for (int entradas : {3, 4500}) {
-        SCOPED_TRACE(entradas);
+    expectColumnsShownWhole(3, MAX_SIMULACIONES, [](int entradas) {
         IniciaEstadoQuelvir();
         Trayectoria(Modelo::Biestable, entradas, 258);
-        CPTabladatos dlg;
-        const TableLook vista = lookAtTable(dlg);
-        EXPECT_EQ(vista.scrollBar, entradas > 3);
-        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
-    }
+    }, [] { return std::make_unique<CPTabladatos>(); });
 }
 
 TEST_F(Dialogos, TheTablePagesThroughTheTrajectoryOfItsModel)

@@ -396,16 +396,26 @@ std::vector<std::string> textsNotShownWhole(CMSFlexGrid& grid)
     return faults;
 }
 
-TableLook lookAtTable(CTablaDatosBase& table)
+void expectColumnsShownWhole(int few, int many, const std::function<void(int)>& prepare,
+    const std::function<std::unique_ptr<CTablaDatosBase>()>& make)
 {
-    TableLook look;
-    runModal(table, [&look](CDialog& d) {
-        CMSFlexGrid& grid = static_cast<CTablaDatosBase&>(d).m_Tabla;
-        settle();
-        look.scrollBar = grid.table() && grid.table()->verticalScrollBar()->isVisible();
-        look.notWhole = textsNotShownWhole(grid);
-    });
-    return look;
+    for (int rows : {few, many}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        prepare(rows);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const std::unique_ptr<CTablaDatosBase> table = make();
+        bool scrollBar = false;
+        std::vector<std::string> notWhole;
+        runModal(*table, [&](CDialog& d) {
+            CMSFlexGrid& grid = static_cast<CTablaDatosBase&>(d).m_Tabla;
+            settle();
+            scrollBar = grid.table() && grid.table()->verticalScrollBar()->isVisible();
+            notWhole = textsNotShownWhole(grid);
+        });
+        EXPECT_EQ(scrollBar, rows == many);
+        EXPECT_EQ(notWhole, std::vector<std::string>{});
+    }
 }
 
 // --- Main dialogs of the modules --------------------------------------------

@@ -258,13 +258,12 @@ TablePage tablePage(CTablaDatosBase& table);
 // column shows whole.
 std::vector<std::string> textsNotShownWhole(CMSFlexGrid& grid);
 
-// A sample table as it opens: whether its grid shows the vertical scroll
-// bar, and what of the grid is not shown whole (textsNotShownWhole).
-struct TableLook {
-    bool scrollBar = false;
-    std::vector<std::string> notWhole;
-};
-TableLook lookAtTable(CTablaDatosBase& table);
+// A module's sample table opened on a few rows (`few`, no vertical scroll
+// bar) and on a full page of them (`many`, beside the scroll bar): for each,
+// prepare(rows) sets the module's state, make() builds the table, and every
+// column must show whole (textsNotShownWhole).
+void expectColumnsShownWhole(int few, int many, const std::function<void(int)>& prepare,
+    const std::function<std::unique_ptr<CTablaDatosBase>()>& make);
 
 // --- Main dialogs of the modules --------------------------------------------
 

@@ -298,14 +298,7 @@ TEST_F(Dialogos, TheTableShowsTheLastPageOfSamplesUnderItsStoredHeader)
 // sideways.
 TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
 {
-    for (int total : {3, MAX_JUGADAS}) {
-        SCOPED_TRACE(total);
-        Muestras(total);
-        CPTablaDatos dlg;
-        const TableLook vista = lookAtTable(dlg);
-        EXPECT_EQ(vista.scrollBar, total > 3);
-        EXPECT_EQ(vista.notWhole, std::vector<std::string>{});
-    }
+    expectColumnsShownWhole(3, MAX_JUGADAS, Muestras, [] { return std::make_unique<CPTablaDatos>(); });
 }
 
 TEST_F(Dialogos, AnEmptiedFirstRowKeepsTheTypedName)
