@@ -121,7 +121,7 @@ struct CMSFlexGrid::Impl : QObject {
     int tightWidth(int column) const;
     // The width of a cell's text.
     int cellTextWidth(const QString& text) const;
-    // A text just written into a cell of column c: the columns are fitted
+    // A text just written into a cell of the column: the columns are fitted
     // again when it is wider than the cell has room for.
     void noteCell(int column, const QString& text);
     Qt::Alignment alignment(long column) const
@@ -328,7 +328,7 @@ std::optional<std::vector<int>> shareWidth(const std::vector<long>& weight, cons
 // The columns share the width of the visible area in their stored
 // proportions (equal ones when none are stored), each at least as wide as
 // its title and its cells with a little air. Where the area is too narrow
-// for that (a scroll bar took its part), the air goes first: each column
+// for that (a scroll bar took some of it), the air goes first: each column
 // keeps only what its texts need to be drawn whole. When even that is wider
 // than the area, every column keeps its width with air and the table
 // scrolls sideways.
