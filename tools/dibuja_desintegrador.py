@@ -45,9 +45,10 @@ GRAFICO_IZQ = (7, 292, 367, 180)
 GRAFICO_DER = (412, 292, 367, 235)
 VISOR = (672, 35, 72, 65)
 
-# The colours the charts draw their two sets in.
+# The colours the left chart draws its two curves in (its stored settings in
+# modules/desintegrador/plantillas.cpp): experimental blue, theoretical green.
 AZUL = "#2f6db5"
-TEORICO = "#d04a2c"
+TEORICO = "#3a9a4a"
 
 PLATES = [
     ("DATOS", 27, 107),

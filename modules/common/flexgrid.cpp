@@ -7,11 +7,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -19,14 +23,24 @@ constexpr long kMaxRows = 100000; // including the title row
 constexpr long kMaxColumns = 256;
 
 const QColor kFixedBackground(0xe4, 0xe4, 0xe4);
-// Room a title leaves beside its text: the section's padding and border and
-// a little air.
+// Room a column leaves beside its widest text when the width allows: the
+// padding and border and a little air.
 constexpr int kTitleMargin = 10;
+// The characters numbers are written with (every text the programs put in a
+// cell): a number's width is the sum of their widths, which costs no
+// measuring of the text.
+const QString kNumberCharacters = QStringLiteral("0123456789.,-+eE ");
 
-const char* const kStyleSheet =
+// A title is drawn inside its section's padding, left of its border.
+constexpr int kTitlePadding = 2; // on either side
+constexpr int kTitleBorder = 1;  // on the right
+
+const QString kStyleSheet = QStringLiteral(
     "QTableView { background: white; gridline-color: #b0b0b0; border: 1px solid #808080; }"
     "QHeaderView::section { background: #e4e4e4; color: black; border: none;"
-    " border-right: 1px solid #b0b0b0; border-bottom: 1px solid #b0b0b0; padding: 1px 2px; }";
+    " border-right: %1px solid #b0b0b0; border-bottom: 1px solid #b0b0b0; padding: 1px %2px; }")
+                                .arg(kTitleBorder)
+                                .arg(kTitlePadding);
 
 struct Title {
     QString text;
@@ -81,6 +95,10 @@ struct CMSFlexGrid::Impl : QObject {
     long currentColumn = 0;
     std::vector<Title> titles;
     std::vector<int> widths; // relative widths of the columns, from colwidths
+    // The widest text written into each column's cells since its titles were
+    // last set, in pixels.
+    std::vector<int> widestCell;
+    std::vector<qreal> numberCharWidths; // of kNumberCharacters, in the cells' font
 
     void build(QWidget* host, bool bold);
     // Deletes the table, after its viewport stops reporting to this filter.
@@ -95,8 +113,17 @@ struct CMSFlexGrid::Impl : QObject {
     void applyTitles();
     void fitColumns();
     void placeFixedColumn();
-    // The narrowest a column may be: its title and a five-digit number fit.
-    int minimumWidth(int column) const;
+    // The narrowest a column may be with a little air: its title, its widest
+    // cell and a five-digit number fit with kTitleMargin beside them.
+    int roomyWidth(int column) const;
+    // The narrowest a column may be at all: what its title and its widest
+    // cell need, by the table's style, to be drawn whole.
+    int tightWidth(int column) const;
+    // The width of a cell's text.
+    int cellTextWidth(const QString& text) const;
+    // A text just written into a cell of the column: the columns are fitted
+    // again when it is wider than the cell has room for.
+    void noteCell(int column, const QString& text);
     Qt::Alignment alignment(long column) const
     {
         return (size_t(column) < titles.size() ? titles[size_t(column)].align : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -143,8 +170,11 @@ void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
     font.setPixelSize(11);
     font.setBold(bold);
     const int rowHeight = QFontMetrics(font).height() + 4;
+    numberCharWidths.clear();
+    for (QChar ch : kNumberCharacters)
+        numberCharWidths.push_back(QFontMetricsF(font).horizontalAdvance(ch));
     setUpView(table, font, rowHeight);
-    table->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    table->setStyleSheet(kStyleSheet);
     table->setCornerButtonEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -156,7 +186,7 @@ void CMSFlexGrid::Impl::build(QWidget* host, bool bold)
     fixed = new QTableView(table);
     fixed->setModel(table->model());
     setUpView(fixed, font, rowHeight);
-    fixed->setStyleSheet(QString::fromLatin1(kStyleSheet) + QStringLiteral("QTableView { border: none; }"));
+    fixed->setStyleSheet(kStyleSheet + QStringLiteral("QTableView { border: none; }"));
     fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -185,6 +215,7 @@ void CMSFlexGrid::Impl::applyTitles()
 {
     if (!table)
         return;
+    widestCell.assign(size_t(table->columnCount()), 0);
     for (int c = 0; c < table->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(size_t(c) < titles.size() ? titles[size_t(c)].text : QString());
         item->setTextAlignment(alignment(c));
@@ -197,19 +228,110 @@ void CMSFlexGrid::Impl::applyTitles()
     fitColumns();
 }
 
-int CMSFlexGrid::Impl::minimumWidth(int column) const
+int CMSFlexGrid::Impl::cellTextWidth(const QString& text) const
+{
+    qreal width = 0;
+    for (QChar ch : text) {
+        const qsizetype i = kNumberCharacters.indexOf(ch);
+        if (i < 0)
+            return QFontMetrics(table->font()).horizontalAdvance(text);
+        width += numberCharWidths[size_t(i)];
+    }
+    return int(std::ceil(width));
+}
+
+void CMSFlexGrid::Impl::noteCell(int column, const QString& text)
+{
+    if (size_t(column) >= widestCell.size())
+        return;
+    int& widest = widestCell[size_t(column)];
+    const int width = cellTextWidth(text);
+    if (width <= widest)
+        return;
+    widest = width;
+    if (tightWidth(column) > table->columnWidth(column))
+        fitColumns();
+}
+
+int CMSFlexGrid::Impl::roomyWidth(int column) const
 {
     const QFontMetrics title(table->horizontalHeader()->font());
     const QFontMetrics cell(table->font());
     const QString text = size_t(column) < titles.size() ? titles[size_t(column)].text : QString();
-    return std::max(title.horizontalAdvance(text), cell.horizontalAdvance(QStringLiteral("00000"))) + kTitleMargin;
+    const int widest = size_t(column) < widestCell.size() ? widestCell[size_t(column)] : 0;
+    return std::max({title.horizontalAdvance(text), cell.horizontalAdvance(QStringLiteral("00000")), widest})
+        + kTitleMargin;
 }
 
+int CMSFlexGrid::Impl::tightWidth(int column) const
+{
+    const QFontMetrics title(table->horizontalHeader()->font());
+    const QString text = size_t(column) < titles.size() ? titles[size_t(column)].text : QString();
+    // A cell's text is drawn inside the focus frame's margin on either side,
+    // left of the grid line.
+    const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+    const int widest = size_t(column) < widestCell.size() ? widestCell[size_t(column)] : 0;
+    return std::max(title.horizontalAdvance(text) + 2 * kTitlePadding + kTitleBorder, widest + cellMargin);
+}
+
+namespace {
+// The widths that share `available` pixels among columns of these weights,
+// none narrower than its minimum: the columns share in their weights, and
+// one that would come out narrower than its minimum keeps its minimum while
+// the others share the rest. None when the minimums alone are wider.
+std::optional<std::vector<int>> shareWidth(const std::vector<long>& weight, const std::vector<int>& minimum,
+    int available)
+{
+    const size_t n = weight.size();
+    long minimums = 0;
+    for (int m : minimum)
+        minimums += m;
+    if (minimums > available)
+        return std::nullopt;
+    std::vector<int> px(n, 0);
+    std::vector<bool> pinned(n, false);
+    for (bool again = true; again;) {
+        again = false;
+        long total = 0;
+        int room = available;
+        for (size_t c = 0; c < n; ++c) {
+            if (pinned[c])
+                room -= minimum[c];
+            else
+                total += weight[c];
+        }
+        size_t last = n;
+        int used = 0;
+        for (size_t c = 0; c < n; ++c) {
+            if (pinned[c]) {
+                px[c] = minimum[c];
+                continue;
+            }
+            px[c] = int(room * weight[c] / std::max(total, 1L));
+            used += px[c];
+            last = c;
+        }
+        // What rounding leaves goes to the last column that shares.
+        if (last < n)
+            px[last] += room - used;
+        for (size_t c = 0; c < n; ++c) {
+            if (!pinned[c] && px[c] < minimum[c]) {
+                pinned[c] = true;
+                again = true;
+            }
+        }
+    }
+    return px;
+}
+} // namespace
+
 // The columns share the width of the visible area in their stored
-// proportions (equal ones when none are stored); a column that would come
-// out narrower than its title keeps its minimum and the others share the
-// rest. When the minimums alone are wider than the area, every column keeps
-// its minimum and the table scrolls sideways.
+// proportions (equal ones when none are stored), each at least as wide as
+// its title and its cells with a little air. Where the area is too narrow
+// for that (a scroll bar took some of it), the air goes first: each column
+// keeps only what its texts need to be drawn whole. When even that is wider
+// than the area, every column keeps its width with air and the table
+// scrolls sideways.
 void CMSFlexGrid::Impl::fitColumns()
 {
     if (!table || table->columnCount() == 0)
@@ -224,53 +346,20 @@ void CMSFlexGrid::Impl::fitColumns()
     }
     const size_t count = size_t(n);
     std::vector<long> weight(count);
-    std::vector<int> minimum(count);
-    long minimums = 0;
+    std::vector<int> roomy(count), tight(count);
     for (int c = 0; c < n; ++c) {
         weight[size_t(c)] = size_t(c) < widths.size() ? widths[size_t(c)] : fallback;
-        minimum[size_t(c)] = minimumWidth(c);
-        minimums += minimum[size_t(c)];
+        tight[size_t(c)] = tightWidth(c);
+        roomy[size_t(c)] = std::max(roomyWidth(c), tight[size_t(c)]);
     }
     const int available = table->viewport()->width();
-    std::vector<int> px(count, 0);
-    if (minimums > available) {
-        px = minimum;
-    } else {
-        std::vector<bool> pinned(count, false);
-        for (bool again = true; again;) {
-            again = false;
-            long total = 0;
-            int room = available;
-            for (int c = 0; c < n; ++c) {
-                if (pinned[size_t(c)])
-                    room -= minimum[size_t(c)];
-                else
-                    total += weight[size_t(c)];
-            }
-            int last = -1;
-            int used = 0;
-            for (int c = 0; c < n; ++c) {
-                if (pinned[size_t(c)]) {
-                    px[size_t(c)] = minimum[size_t(c)];
-                    continue;
-                }
-                px[size_t(c)] = int(room * weight[size_t(c)] / std::max(total, 1L));
-                used += px[size_t(c)];
-                last = c;
-            }
-            // What rounding leaves goes to the last column that shares.
-            if (last >= 0)
-                px[size_t(last)] += room - used;
-            for (int c = 0; c < n; ++c) {
-                if (!pinned[size_t(c)] && px[size_t(c)] < minimum[size_t(c)]) {
-                    pinned[size_t(c)] = true;
-                    again = true;
-                }
-            }
-        }
-    }
+    std::optional<std::vector<int>> px = shareWidth(weight, roomy, available);
+    if (!px)
+        px = shareWidth(weight, tight, available);
+    if (!px)
+        px = roomy;
     for (int c = 0; c < n; ++c)
-        table->setColumnWidth(c, std::max(px[size_t(c)], 4));
+        table->setColumnWidth(c, std::max((*px)[size_t(c)], 4));
     placeFixedColumn();
 }
 
@@ -386,6 +475,7 @@ void CMSFlexGrid::SetCellText(const std::string& text)
         if (d_->table) {
             if (QTableWidgetItem* item = d_->table->horizontalHeaderItem(int(c)))
                 item->setText(t);
+            d_->fitColumns();
         }
         return;
     }
@@ -393,12 +483,13 @@ void CMSFlexGrid::SetCellText(const std::string& text)
         return;
     if (QTableWidgetItem* item = d_->table->item(int(r - 1), int(c))) {
         item->setText(t);
-        return;
+    } else {
+        auto* added = new QTableWidgetItem(t);
+        added->setFlags(Qt::ItemIsEnabled);
+        added->setTextAlignment(d_->alignment(c));
+        d_->table->setItem(int(r - 1), int(c), added);
     }
-    auto* item = new QTableWidgetItem(t);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setTextAlignment(d_->alignment(c));
-    d_->table->setItem(int(r - 1), int(c), item);
+    d_->noteCell(int(c), t);
 }
 
 int CMSFlexGrid::shownRows() const { return d_->table ? d_->table->rowCount() : 0; }

@@ -477,11 +477,11 @@ std::pair<double, double> CGraph::drawnValueRange() const
     return d_->renderer ? d_->renderer->valueRange() : std::pair<double, double>(0, 0);
 }
 
-std::vector<COLORREF> CGraph::drawnBarColours(int set) const
+std::vector<COLORREF> CGraph::drawnColours(int set) const
 {
     d_->ensureView();
     std::vector<COLORREF> colours;
-    const auto shown = d_->renderer ? d_->renderer->barColours() : std::vector<std::vector<QRgb>>();
+    const auto shown = d_->renderer ? d_->renderer->colours() : std::vector<std::vector<QRgb>>();
     if (set >= 1 && size_t(set) <= shown.size()) {
         for (QRgb c : shown[size_t(set - 1)])
             colours.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));

@@ -66,11 +66,12 @@ public:
     // without a label shows its number; one whose label was written empty
     // shows nothing.
     std::vector<std::pair<int, std::string>> drawnLabels() const;
-    // The colour of each bar of a set, as drawn. The stored setting
-    // "colours=#rrggbb,#rrggbb,..." colours a chart of one set point by
-    // point and a chart of more sets set by set; without it every set has
-    // a colour of the chart's own.
-    std::vector<COLORREF> drawnBarColours(int set) const;
+    // The colour of each point of a set, as drawn: of its bar, or of its
+    // curve's line. The stored setting "colours=#rrggbb,#rrggbb,..." colours
+    // the bars of a chart of one set point by point, and the bars of more
+    // sets and every chart's curves set by set; without it every set has a
+    // colour of the chart's own.
+    std::vector<COLORREF> drawnColours(int set) const;
     std::string drawnTitle() const;
     // Points between two ticks of the point axis, as drawn.
     int drawnTickStep() const;

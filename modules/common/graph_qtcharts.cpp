@@ -140,7 +140,7 @@ public:
     std::vector<std::pair<int, std::string>> labels() const override { return shownLabels; }
     int tickStep() const override { return shownTickStep; }
     std::pair<double, double> valueRange() const override { return {drawnScale.lo, drawnScale.hi}; }
-    std::vector<std::vector<QRgb>> barColours() const override { return shownColours; }
+    std::vector<std::vector<QRgb>> colours() const override { return shownColours; }
 
 private:
     void layoutPointAxis();
@@ -153,7 +153,7 @@ private:
     Picture drawn;
     ValueScale drawnScale;
     std::vector<std::pair<int, std::string>> shownLabels;
-    std::vector<std::vector<QRgb>> shownColours; // [set][point] of the bars drawn
+    std::vector<std::vector<QRgb>> shownColours; // [set][point] of the bars or curves drawn
     int shownTickStep = 0;
     qreal labelledWidth = -1; // plot width the point axis was laid out for
 };
@@ -328,7 +328,7 @@ void QtChartsRenderer::render(const GraphPicture& picture)
     } else if ((drawn.kind == kCurves || drawn.kind == kDiffusion) && n > 0) {
         for (size_t s = 0; s < drawn.values.size(); ++s) {
             auto* series = new QLineSeries;
-            QPen pen(setColour(int(s)));
+            QPen pen(drawn.colours.empty() ? setColour(int(s)) : QColor(drawn.colours[s % drawn.colours.size()]));
             pen.setWidthF(1.6);
             if (drawn.kind == kDiffusion && s == 1) {
                 // A one-pixel dashed line: wider dashes take long to stroke
@@ -338,6 +338,7 @@ void QtChartsRenderer::render(const GraphPicture& picture)
                 pen.setDashPattern({6, 3});
             }
             series->setPen(pen);
+            shownColours.emplace_back(drawn.values[s].size(), pen.color().rgb());
             series->setPointsVisible(n == 1); // a lone point has no line to show
             chart->addSeries(series);
             series->attachAxis(axisX);

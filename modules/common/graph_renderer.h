@@ -37,9 +37,9 @@ struct GraphPicture {
     // Per point of the axis: none shows the point's number, a text written
     // empty shows nothing.
     std::vector<std::optional<std::string>> labels;
-    // The bar colours of the stored settings: with one set, point i takes
-    // colour i (cycling); with more, set s takes colour s. None: the
-    // chart's own colours, by set.
+    // The colours of the stored settings: bars of one set take them point
+    // by point (point i colour i, cycling); bars of more sets, and curves,
+    // set by set. None: the chart's own colours, by set.
     std::vector<QRgb> colours;
     // The point axis holds the longest set.
     int pointCount() const
@@ -65,11 +65,11 @@ public:
     virtual QChartView* view() const = 0;
     // What was drawn: the labels of the point axis (point number and text),
     // the points between two ticks, the value axis's range and the colour
-    // of each bar by set.
+    // of each point by set (of its bar, or of its curve's line).
     virtual std::vector<std::pair<int, std::string>> labels() const = 0;
     virtual int tickStep() const = 0;
     virtual std::pair<double, double> valueRange() const = 0;
-    virtual std::vector<std::vector<QRgb>> barColours() const = 0;
+    virtual std::vector<std::vector<QRgb>> colours() const = 0;
 };
 
 // The library's one entry: a new renderer, owned by the caller.

@@ -42,8 +42,10 @@ const DialogTemplate& PlantillaPrincipal()
         {
             {IDC_CONTADOR, CK::Edit, "", 455, 35, 40, 12, 0, {}},
             {-1, CK::GroupBox, "", 448, 22, 48, 40, 0, {}},
+            // The experimental curve blue and the theoretical green, as the
+            // legend's swatches under the chart.
             {IDC_GRAFICO_IZQUIERDO, CK::Custom, "", 5, 180, 245, 111, 0,
-                "kind=3\ntitle=\npointcaption=tiempo\nvaluecaption=f(t)"},
+                "kind=3\ntitle=\npointcaption=tiempo\nvaluecaption=f(t)\ncolours=#2f6db5,#3a9a4a"},
             {IDC_GRAFICO_DERECHO, CK::Custom, "", 275, 180, 245, 145, 0,
                 "kind=3\ntitle=\npointcaption=\nvaluecaption="},
             {IDC_LAMBDA, CK::Picture, "#154", 255, 205, 13, 14, 0, {}},

@@ -458,6 +458,27 @@ TEST_F(Dialogos, AManualTableShowsAllItsRowsFromTheFirstWhateverFirstRowIsTyped)
             "ERROR 1201"}}));
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, 250, [](int extracciones) {
+        // As many balls as the extractions allow for an equilibrium.
+        const int bolas = std::min(kMaxBolas, extracciones + 1);
+        IniciaEstadoDifusion();
+        AceptaUnaMuestra({bolas, extracciones, ChartVariant::Equilibrium});
+        ASSERT_NE(g_pOneSampleRun, nullptr);
+        OneSampleRun& r = *g_pOneSampleRun;
+        for (int j = 0; j <= extracciones; ++j) {
+            r.ChartTally[std::size_t(j)] = j;
+            r.OtherTally[std::size_t(j)] = 2 * j;
+            r.Trajectory[std::size_t(j)] = bolas - j % (bolas + 1);
+        }
+        r.Runs = 3;
+    }, [] { return std::make_unique<CPTabladatos>(); });
+}
+
 TEST_F(Dialogos, ALongOneSampleTableOpensOnItsLastPageAndARefusedRowLeavesTheTypedText)
 {
     // Tallies that tell their extraction: the charted one is j, the other

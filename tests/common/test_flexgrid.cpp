@@ -1,4 +1,5 @@
 #include "modules/common/flexgrid.h"
+#include "tests/support/testkit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,16 @@ class FlexGridTest : public ::testing::Test {
 protected:
     void SetUp() override { attach(kDiceInit); }
 
-    void attach(const std::string& init)
+    void attach(const std::string& init, int w = 246, int h = 182)
     {
         host = std::make_unique<QWidget>();
-        host->resize(246, 182);
+        host->resize(w, h);
         grid = std::make_unique<CMSFlexGrid>();
         ControlDef def;
         def.id = 1010;
         def.kind = ControlKind::Custom;
-        def.w = 246;
-        def.h = 182;
+        def.w = w;
+        def.h = h;
         def.init = init;
         grid->Attach(host.get(), def);
         host->show();
@@ -180,6 +181,50 @@ TEST_F(FlexGridTest, ColumnsFillTheWidthWithAndWithoutScrollBar)
     attach("rows=2\ncols=3\nheader=A|B|C\ncolwidths=40,80,80");
     EXPECT_EQ(columnWidths(), grid->table()->viewport()->width());
     EXPECT_NEAR(grid->table()->columnWidth(1), 2 * grid->table()->columnWidth(0), 2);
+}
+
+// Titles that fit with their air only while there is no scroll bar (the
+// diffusion program's table): once the bar comes, they give up their air
+// and stay whole, with no sideways scrolling.
+TEST_F(FlexGridTest, TitlesStayWholeBesideTheScrollBar)
+{
+    attach("rows=2\ncols=4\nbold=0\ncolwidths=27,32,20,21\n"
+           "header=^Nº EXTRACCIÓN     |^BOLAS ROJAS EN A  |^ EQUILIBRIO |^ VALOR NULO",
+        366, 308);
+    for (int rows : {3, 100}) {
+        SCOPED_TRACE(rows);
+        grid->SetRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            write(r, 0, std::to_string(r));
+            write(r, 1, "48");
+            write(r, 2, "0.000000");
+            write(r, 3, "1");
+        }
+        settle();
+        EXPECT_EQ(grid->table()->verticalScrollBar()->isVisible(), rows == 100);
+        EXPECT_EQ(testkit::textsNotShownWhole(*grid), std::vector<std::string>{});
+        EXPECT_EQ(columnWidths(), grid->table()->viewport()->width());
+    }
+}
+
+// A cell wider than its column's share widens the column, and the others
+// give way, down to what their own texts need.
+TEST_F(FlexGridTest, ACellWiderThanItsColumnWidensIt)
+{
+    attach("rows=2\ncols=3\nbold=0\nheader=^Nº DATO     |^TIEMPO", 157, 308);
+    grid->SetColumnCount(2);
+    grid->SetRowCount(101);
+    for (int r = 1; r <= 100; ++r) {
+        write(r, 0, std::to_string(r));
+        write(r, 1, r == 60 ? "123456.789012" : "0.240900");
+    }
+    settle();
+    EXPECT_EQ(testkit::textsNotShownWhole(*grid), std::vector<std::string>{});
+    EXPECT_GT(grid->table()->columnWidth(1), grid->table()->columnWidth(0));
+
+    // Words are measured as they are drawn.
+    write(7, 1, "Ñandú Ñandú");
+    EXPECT_EQ(testkit::textsNotShownWhole(*grid), std::vector<std::string>{});
 }
 
 TEST_F(FlexGridTest, ColumnsTooManyForTheWidthKeepTheirTitlesAndScrollSidewaysUnderAFixedFirstColumn)

@@ -295,7 +295,7 @@ TEST_F(GraphTest, StoredColoursPaintTheBarsByPointOrBySet)
     setValues(1, {0.25f, 0.5f, 1.0f, 0.75f});
     graph->SetDrawRequest(2);
     EXPECT_EQ(graph->drawnValues(1), (std::vector<float>{0.25f, 0.5f, 1.0f, 0.75f}));
-    EXPECT_EQ(graph->drawnBarColours(1), (std::vector<COLORREF>{azul, verde, rojo, azul}));
+    EXPECT_EQ(graph->drawnColours(1), (std::vector<COLORREF>{azul, verde, rojo, azul}));
     QApplication::processEvents();
     EXPECT_EQ(barColourOnScreen(*graph, 2, 0.5f), QColor(0x3a, 0x9a, 0x4a));
     EXPECT_EQ(barColourOnScreen(*graph, 3, 1.0f), QColor(0xd0, 0x4a, 0x2c));
@@ -307,18 +307,51 @@ TEST_F(GraphTest, StoredColoursPaintTheBarsByPointOrBySet)
         setValues(s, {0.1f, 0.2f, 0.3f});
     }
     graph->SetDrawRequest(2);
-    EXPECT_EQ(graph->drawnBarColours(1), (std::vector<COLORREF>(3, azul)));
-    EXPECT_EQ(graph->drawnBarColours(2), (std::vector<COLORREF>(3, verde)));
+    EXPECT_EQ(graph->drawnColours(1), (std::vector<COLORREF>(3, azul)));
+    EXPECT_EQ(graph->drawnColours(2), (std::vector<COLORREF>(3, verde)));
 
     // Without stored colours each set keeps a colour of its own.
     attach("kind=4", 376, 248);
     graph->SetSetCount(2);
     graph->SetPointCount(2);
     graph->SetDrawRequest(2);
-    const auto uno = graph->drawnBarColours(1), dos = graph->drawnBarColours(2);
+    const auto uno = graph->drawnColours(1), dos = graph->drawnColours(2);
     ASSERT_EQ(uno.size(), 2u);
     EXPECT_EQ(uno[0], uno[1]);
     EXPECT_NE(uno[0], dos.at(0));
+}
+
+// Curves take the stored colours set by set, on screen too: the darkest
+// pixel across the middle of each flat line has its set's hue (the line's
+// antialiased edges mix the colour with the white around it).
+TEST_F(GraphTest, StoredColoursPaintTheCurvesBySet)
+{
+    attach("kind=6\ncolours=#2f6db5,#3a9a4a", 376, 248);
+    const QColor azul(0x2f, 0x6d, 0xb5), verde(0x3a, 0x9a, 0x4a);
+    graph->SetSetCount(2);
+    for (short s = 1; s <= 2; ++s) {
+        graph->SetCurrentSet(s);
+        graph->SetPointCount(5);
+        setValues(s, std::vector<float>(5, s == 1 ? 0.25f : 0.75f));
+    }
+    graph->SetDrawRequest(2);
+    EXPECT_EQ(graph->drawnColours(1), (std::vector<COLORREF>(5, RGB(0x2f, 0x6d, 0xb5))));
+    EXPECT_EQ(graph->drawnColours(2), (std::vector<COLORREF>(5, RGB(0x3a, 0x9a, 0x4a))));
+    QApplication::processEvents();
+    QChart* chart = graph->view()->chart();
+    const QImage imagen = graph->view()->grab().toImage();
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s + 1);
+        const QPoint centro = graph->view()->mapFromScene(
+            chart->mapToPosition(QPointF(2.5, s == 0 ? 0.25 : 0.75), chart->series().at(s)));
+        QColor oscuro(Qt::white);
+        for (int dy = -3; dy <= 3; ++dy) {
+            const QColor c = imagen.pixelColor(centro + QPoint(0, dy));
+            if (c.value() + (255 - c.saturation()) < oscuro.value() + (255 - oscuro.saturation()))
+                oscuro = c;
+        }
+        EXPECT_NEAR(oscuro.hue(), (s == 0 ? azul : verde).hue(), 8) << oscuro.name().toStdString();
+    }
 }
 
 TEST_F(GraphTest, ALabelWrittenEmptyShowsNothing)

@@ -293,6 +293,14 @@ TEST_F(Dialogos, PagingEdgeCases)
     }
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, MAX_JUGADAS, Juegos, [] { return std::make_unique<CPTabladatos>(); });
+}
+
 TEST_F(Dialogos, ARefusedFirstRowKeepsThePageAndThePagingStartsFromTheLastAccepted)
 {
     Juegos(250);

@@ -5,8 +5,10 @@
 #include "modules/desintegrador/desintegradordlg.h"
 #include "platform/app.h"
 #include "platform/crt.h"
+#include "platform/pictures.h"
 #include "tests/desintegrador/cadenas.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -196,6 +198,29 @@ TEST_F(Principal, TheFirstManualClickIsTheDefaultRunWithSequenceAAndItsCharts)
     dlg->OnManual();
     EXPECT_EQ(g_nMuestrasManual, 2);
     EXPECT_EQ(display(), "100");
+}
+
+// The legend under the left chart agrees with it: each swatch is drawn in
+// the colour of its curve, the experimental one blue and the theoretical
+// one green.
+TEST_F(Principal, EachSwatchOfTheLegendIsTheColourOfItsCurve)
+{
+    AnimationLog pasos;
+    dlg->OnManual();
+    auto muestra = [](int bitmap) {
+        for (const BitmapDef& b : PlantillaPrincipal().bitmaps)
+            if (b.id == bitmap) {
+                // The middle of the swatch's bar.
+                const QColor c = plat::LoadPicture(QString::fromUtf8(b.picture)).toImage().pixelColor(20, 10);
+                return RGB(c.red(), c.green(), c.blue());
+            }
+        return RGB(0, 0, 0);
+    };
+    const COLORREF experimental = muestra(IDB_MUESTRA_EXPERIMENTAL), teorico = muestra(IDB_MUESTRA_TEORICO);
+    EXPECT_EQ(experimental, RGB(0x2f, 0x6d, 0xb5));
+    EXPECT_EQ(teorico, RGB(0x3a, 0x9a, 0x4a));
+    EXPECT_EQ(dlg->m_GraficoIzquierdo.drawnColours(1), std::vector<COLORREF>(20, experimental));
+    EXPECT_EQ(dlg->m_GraficoIzquierdo.drawnColours(2), std::vector<COLORREF>(20, teorico));
 }
 
 TEST_F(Principal, TheAutomaticDefaultRunShowsSequenceCAndFillsTheChartsAfterTheRest)

@@ -358,6 +358,21 @@ TEST_F(Dialogos, AfterTheDefaultRunTheTableShowsItsHundredLifetimesAndSavesThem)
     EXPECT_EQ(campo, "prueba");
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, 1200, [](int total) {
+        IniciaEstadoDesintegrador();
+        // Lifetimes up to some hundreds, as the smallest lambda draws them.
+        std::vector<float> vidas(static_cast<size_t>(total));
+        for (int k = 0; k < total; ++k)
+            vidas[size_t(k)] = 0.6f * float(k + 1) + 0.123456f;
+        ExponencialManual(vidas, MIN_LAMBDA);
+    }, [] { return std::make_unique<CPTabladatos>(); });
+}
+
 TEST_F(Dialogos, AManualExperimentOf1200NucleiPagesUpToItsLastRow)
 {
     std::vector<float> vidas(1200);

@@ -432,6 +432,14 @@ TEST_F(Dialogos, TheTableShowsBothWaitsOfEveryPlayPageByPage)
     }
 }
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, MAX_JUGADAS, Juegos, [] { return std::make_unique<CPTabladatos>(TextosResultados{}); });
+}
+
 // Three plays of a two-toss game chosen by the student for both players,
 // played one whole play a click, then saved from DATOS.
 TEST_F(Dialogos, SavingWritesEveryPlayAndTheClosingBlockAsShown)

@@ -93,7 +93,7 @@ TEST_F(Principal, StartsWithEmptySlotsTheStartCombinationsTextsAndVictoriesChart
     EXPECT_EQ(dlg->m_Grafico.drawnValues(1), (std::vector<float>{0, 0, 1}));
     EXPECT_TRUE(dlg->m_Grafico.drawnLabels().empty());
     // The bars take the legend's colours: Jugador 1, Jugador 2, Total.
-    EXPECT_EQ(dlg->m_Grafico.drawnBarColours(1),
+    EXPECT_EQ(dlg->m_Grafico.drawnColours(1),
         (std::vector<COLORREF>{RGB(0x2f, 0x6d, 0xb5), RGB(0x3a, 0x9a, 0x4a), RGB(0xd0, 0x4a, 0x2c)}));
 }
 
@@ -207,7 +207,7 @@ TEST_F(Principal, TheChartsWriteInTheirOrder)
     esperado.push_back("DrawRequest=2");
     EXPECT_EQ(grafico.writes, esperado);
     EXPECT_EQ(dlg->m_Grafico.drawnSetCount(), 2);
-    EXPECT_EQ(dlg->m_Grafico.drawnBarColours(2), std::vector<COLORREF>(30, RGB(0x3a, 0x9a, 0x4a)));
+    EXPECT_EQ(dlg->m_Grafico.drawnColours(2), std::vector<COLORREF>(30, RGB(0x3a, 0x9a, 0x4a)));
 
     g_fVictorias1 = 0.5f;
     g_fVictorias2 = 0.25f;

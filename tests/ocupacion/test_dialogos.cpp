@@ -12,6 +12,8 @@
 #include "tests/support/testkit.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -405,6 +407,40 @@ std::vector<std::string> Titulos(const char* palabra, int cuantos)
     for (int j = 1; j <= cuantos; ++j)
         t.push_back(std::string(palabra) + " " + std::to_string(j));
     return t;
+}
+
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways, in both views: as many cells or particles as the grid's width
+// holds, titles and all (wider tables scroll sideways under their fixed
+// first column).
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    struct Caso {
+        int M, n, distinguibles;
+    } casos[] = {{4, 2, 1}, {4, 4, 0}};
+    for (const Caso& c : casos) {
+        for (int total : {3, 250}) {
+            SCOPED_TRACE(std::to_string(c.M) + " cells, " + std::to_string(c.n) + " particles, " + std::to_string(total));
+            Juegos(total, c.M, c.n, c.distinguibles);
+            CPTabladatos dlg;
+            // Each view shown: its scroll bar, and what is not shown whole.
+            std::vector<std::pair<bool, std::vector<std::string>>> vistas;
+            runModal(dlg, [&](CDialog& d) {
+                auto& t = static_cast<CPTabladatos&>(d).m_Tabla;
+                vistas.emplace_back(t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t));
+                if (c.distinguibles) {
+                    click(d, IDC_VER_HUECOS);
+                    vistas.emplace_back(t.table()->verticalScrollBar()->isVisible(), textsNotShownWhole(t));
+                }
+            });
+            ASSERT_EQ(vistas.size(), c.distinguibles ? 2u : 1u);
+            for (const auto& [barra, cortados] : vistas) {
+                EXPECT_EQ(barra, total > 3);
+                EXPECT_EQ(cortados, std::vector<std::string>{});
+            }
+        }
+    }
 }
 
 TEST_F(Dialogos, TheTableFollowsTheViewRadioForDistinguishableParticles)

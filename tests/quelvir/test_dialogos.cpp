@@ -218,6 +218,17 @@ TablePage PaginaDe(CDialog& d)
 
 } // namespace
 
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, MAX_SIMULACIONES, [](int entradas) {
+        IniciaEstadoQuelvir();
+        Trayectoria(Modelo::Biestable, entradas, 258);
+    }, [] { return std::make_unique<CPTabladatos>(); });
+}
+
 TEST_F(Dialogos, TheTablePagesThroughTheTrajectoryOfItsModel)
 {
     struct Paso {

@@ -5,8 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -314,6 +319,127 @@ TablePage tablePage(CTablaDatosBase& table)
         enabled(table, d.idSiguientes)};
     p.edit = enabled(table, d.idDesde);
     return p;
+}
+
+namespace {
+
+// The width of the columns of pixels of `area` that hold ink (pixels far
+// darker than the grid's lines and backgrounds), from the first to the last.
+int inkWidth(const QImage& image, const QRect& area)
+{
+    int first = -1, last = -1;
+    const QRect r = area.intersected(image.rect());
+    for (int x = r.left(); x <= r.right(); ++x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The ink of a text drawn alone, black on white, in the font.
+int inkWidthAlone(const QString& text, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QImage image(fm.horizontalAdvance(text) + 20, fm.height() + 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, fm.ascent() + 2, text);
+    p.end();
+    return inkWidth(image, image.rect());
+}
+
+std::string quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
+
+} // namespace
+
+std::vector<std::string> textsNotShownWhole(CMSFlexGrid& grid)
+{
+    std::vector<std::string> faults;
+    QTableWidget* t = grid.table();
+    if (!t)
+        return {"no grid on screen"};
+    settle();
+    // A text drawn alone and in its place may differ by a pixel of
+    // antialiasing at either end.
+    constexpr int kTolerance = 1;
+    if (const int scroll = t->horizontalScrollBar()->maximum(); scroll > 0)
+        faults.push_back("the columns scroll sideways by " + std::to_string(scroll) + " pixels");
+
+    QHeaderView* header = t->horizontalHeader();
+    const QImage titles = header->viewport()->grab().toImage();
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString title = t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString();
+        const std::string name = "column " + std::to_string(c) + " " + quoted(title);
+        const int x = header->sectionViewportPosition(c);
+        const int w = header->sectionSize(c);
+        if (x < 0 || x + w > t->viewport()->width())
+            faults.push_back(name + " reaches outside the visible area");
+        const int drawn = inkWidth(titles, QRect(x, 0, w, header->height()));
+        const int alone = inkWidthAlone(title, header->font());
+        if (drawn + kTolerance < alone)
+            faults.push_back(name + ": title drawn " + std::to_string(drawn) + " of " + std::to_string(alone) + " pixels");
+    }
+
+    // Each stretch of rows in view, from the first row on.
+    for (int top = 0; top < t->rowCount();) {
+        t->scrollTo(t->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+        settle();
+        const QImage cells = t->viewport()->grab().toImage();
+        int r = top;
+        for (; r < t->rowCount() && t->rowViewportPosition(r) + t->rowHeight(r) <= t->viewport()->height(); ++r) {
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                if (!item || item->text().isEmpty())
+                    continue;
+                // The cell without the grid line at its right.
+                const QRect cell = t->visualRect(t->model()->index(r, c)).adjusted(0, 0, -1, 0);
+                const int drawn = inkWidth(cells, cell);
+                const int alone = inkWidthAlone(item->text(), t->font());
+                if (drawn + kTolerance < alone)
+                    faults.push_back("row " + std::to_string(r + 1) + ", column " + std::to_string(c) + " "
+                        + quoted(item->text()) + ": drawn " + std::to_string(drawn) + " of " + std::to_string(alone)
+                        + " pixels");
+            }
+        }
+        if (r == top) {
+            faults.push_back("row " + std::to_string(top + 1) + " does not fit in the visible area");
+            break;
+        }
+        top = r;
+    }
+    t->scrollToTop();
+    settle();
+    return faults;
+}
+
+void expectColumnsShownWhole(int few, int many, const std::function<void(int)>& prepare,
+    const std::function<std::unique_ptr<CTablaDatosBase>()>& make)
+{
+    for (int rows : {few, many}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        prepare(rows);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const std::unique_ptr<CTablaDatosBase> table = make();
+        bool scrollBar = false;
+        std::vector<std::string> notWhole;
+        runModal(*table, [&](CDialog& d) {
+            CMSFlexGrid& grid = static_cast<CTablaDatosBase&>(d).m_Tabla;
+            settle();
+            scrollBar = grid.table() && grid.table()->verticalScrollBar()->isVisible();
+            notWhole = textsNotShownWhole(grid);
+        });
+        EXPECT_EQ(scrollBar, rows == many);
+        EXPECT_EQ(notWhole, std::vector<std::string>{});
+    }
 }
 
 // --- Main dialogs of the modules --------------------------------------------

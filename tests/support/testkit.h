@@ -264,6 +264,21 @@ struct TablePage {
 std::ostream& operator<<(std::ostream& o, const TablePage& p);
 TablePage tablePage(CTablaDatosBase& table);
 
+// What of a grid is not shown whole, one line each: the columns scrolling
+// sideways, a column reaching outside the visible area, a title or a cell
+// whose text is drawn narrower than the same text drawn alone (cut or
+// shortened). Told from what is on screen: every row is scrolled into view
+// and looked at, and the grid is left scrolled to its top. Empty when every
+// column shows whole.
+std::vector<std::string> textsNotShownWhole(CMSFlexGrid& grid);
+
+// A module's sample table opened on a few rows (`few`, no vertical scroll
+// bar) and on a full page of them (`many`, beside the scroll bar): for each,
+// prepare(rows) sets the module's state, make() builds the table, and every
+// column must show whole (textsNotShownWhole).
+void expectColumnsShownWhole(int few, int many, const std::function<void(int)>& prepare,
+    const std::function<std::unique_ptr<CTablaDatosBase>()>& make);
+
 // --- Main dialogs of the modules --------------------------------------------
 
 // Ends a main dialog by Enter (how 0), Escape (1) or its close box (2).

@@ -293,6 +293,14 @@ TEST_F(Dialogos, TheTableShowsTheLastPageOfSamplesUnderItsStoredHeader)
 
 // The name is exchanged before the first row: a first row emptied while a
 // name is typed keeps the name.
+// Every title and every cell shows whole, on a page of 100 rows beside the
+// vertical scroll bar and on a few rows without it, with nothing to scroll
+// sideways.
+TEST_F(Dialogos, EveryColumnShowsWholeWithAndWithoutTheScrollBar)
+{
+    expectColumnsShownWhole(3, MAX_JUGADAS, Muestras, [] { return std::make_unique<CPTablaDatos>(); });
+}
+
 TEST_F(Dialogos, AnEmptiedFirstRowKeepsTheTypedName)
 {
     Muestras(250);
