@@ -29,9 +29,21 @@ struct DialogTemplate {
     std::vector<BitmapDef> bitmaps = {};
 };
 
-// Dialog units to pixels.
-constexpr int DluToPixelsX(int x) { return x * 6 / 4; }
-constexpr int DluToPixelsY(int y) { return y * 13 / 8; }
+namespace plat {
+// number * numerator / denominator rounded to the nearest whole number, a
+// half away from zero (denominator > 0).
+constexpr int MulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+} // namespace plat
+
+// Dialog units to pixels, rounded to the nearest pixel; each of a control's
+// x, y, width and height is converted on its own.
+constexpr int DluToPixelsX(int x) { return plat::MulDiv(x, 6, 4); }
+constexpr int DluToPixelsY(int y) { return plat::MulDiv(y, 13, 8); }
 
 class CDataExchange {
 public:

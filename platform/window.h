@@ -13,7 +13,8 @@ class QPixmap;
 class CDialog;
 
 // One control of a dialog template. Positions and sizes are dialog units;
-// the dialog converts them to pixels (x * 6 / 4, y * 13 / 8).
+// the dialog converts them to pixels (x * 6 / 4, y * 13 / 8, each rounded
+// to the nearest pixel).
 enum class ControlKind {
     DefPushButton, // push button that Enter presses
     PushButton,

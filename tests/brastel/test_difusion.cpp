@@ -109,7 +109,7 @@ protected:
 
 TEST_F(Principal, StartsWithTheStartPictureTheStoredChartsAndTheGeneratorUntouched)
 {
-    EXPECT_EQ(dlg->widget()->size(), QSize(790, 544));
+    EXPECT_EQ(dlg->widget()->size(), QSize(791, 544));
     EXPECT_EQ(contenedores(), IDB_INICIO);
     EXPECT_EQ(g_SimulationMode, SimulationMode::None);
     for (CGraph* g : {&dlg->m_LeftChart, &dlg->m_RightChart}) {

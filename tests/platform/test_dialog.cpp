@@ -29,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 using namespace testkit;
 
@@ -97,15 +100,37 @@ protected:
 
 } // namespace
 
-TEST(Plantilla, DialogUnitsBecomePixelsAtSixQuartersAndThirteenEighths)
+// Six quarters of a unit across, thirteen eighths down, rounded to the
+// nearest pixel with a half up.
+TEST(Plantilla, DialogUnitsBecomePixelsRoundedToTheNearest)
 {
-    EXPECT_EQ(DluToPixelsX(526), 789);
-    EXPECT_EQ(DluToPixelsY(335), 544);
-    Prueba d;
+    const std::pair<int, int> horizontales[] = {
+        {0, 0}, {1, 2}, {2, 3}, {3, 5}, {5, 8}, {217, 326}, {522, 783}, {526, 789}, {527, 791}};
+    for (const auto& [unidades, pixeles] : horizontales)
+        EXPECT_EQ(DluToPixelsX(unidades), pixeles) << unidades;
+    // 1.625, 3.25, 4.875, 6.5, 19.5, 22.75, 32.5, 89.375 and 544.375 pixels.
+    const std::pair<int, int> verticales[] = {
+        {0, 0}, {1, 2}, {2, 3}, {3, 5}, {4, 7}, {12, 20}, {14, 23}, {20, 33}, {55, 89}, {335, 544}};
+    for (const auto& [unidades, pixeles] : verticales)
+        EXPECT_EQ(DluToPixelsY(unidades), pixeles) << unidades;
+}
+
+// Each of a control's x, y, width and height is converted on its own.
+TEST(Plantilla, EveryControlIsPlacedAtItsRoundedPixels)
+{
+    static const DialogTemplate t{504, "Rectángulos", 527, 55, DS_SYSMENU,
+        {
+            {1, ControlKind::PushButton, "&Aceptar", 5, 20, 33, 14, 0, {}},
+            {2, ControlKind::Edit, "", 3, 3, 7, 7, 0, {}},
+            {3, ControlKind::Text, "Rótulo", 2, 8, 4, 8, 0, {}},
+        }};
+    CDialog d(t);
     d.Create();
-    EXPECT_EQ(d.widget()->size(), QSize(300, 195));
-    EXPECT_EQ(d.controlWidget(11)->geometry(), QRect(90, 16, 90, 22));
-    EXPECT_EQ(d.controlWidget(20)->geometry(), QRect(15, 81, 60, 16));
+    EXPECT_EQ(d.widget()->size(), QSize(791, 89));
+    EXPECT_EQ(d.controlWidget(1)->geometry(), QRect(8, 33, 50, 23));
+    EXPECT_EQ(d.controlWidget(2)->geometry(), QRect(5, 5, 11, 11));
+    EXPECT_EQ(d.controlWidget(3)->geometry(), QRect(3, 13, 6, 13));
+    d.DestroyWindow();
 }
 
 TEST(Lectura, WholeNumbers)
