@@ -653,6 +653,23 @@ TEST(Pintura, ABackgroundWiderThanTheDialogIsTheDialogsOwnGround)
     d.DestroyWindow();
 }
 
+// An icon shows its picture, whatever its size, at the desktop's large-icon
+// size at the place of its control; the control's own size is not the
+// icon's.
+TEST(Mapas, AnIconShowsItsPictureAtThirtyTwoByThirtyTwoAtItsPlace)
+{
+    static const DialogTemplate t{506, "Icono", 217, 55, DS_SYSMENU,
+        {{7, ControlKind::Icon, "#911", 11, 17, 20, 20, 0, {}}}, {{911, ":/pruebas/cuadro"}}};
+    CDialog d(t);
+    d.Create();
+    auto* icono = qobject_cast<QLabel*>(d.controlWidget(7));
+    ASSERT_NE(icono, nullptr);
+    EXPECT_EQ(icono->geometry(), QRect(17, 28, 32, 32));
+    EXPECT_EQ(icono->pixmap().size(), QSize(32, 32)); // from a picture of 156 x 98
+    EXPECT_EQ(icono->pixmap().toImage().pixelColor(31, 31), QColor(200, 40, 30));
+    d.DestroyWindow();
+}
+
 TEST(Mapas, ABitmapIsCheckedWhenLoadedAndDrawnWhenFirstShown)
 {
     RegisterBitmap({901, ":/pruebas/cuadro"});
