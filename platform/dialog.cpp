@@ -632,6 +632,7 @@ bool CDialog::build()
     // The first control of the template lies on top, the last at the bottom.
     for (QWidget* w : created)
         w->lower();
+    inTemplateOrder_ = std::move(created);
     return true;
 }
 
@@ -642,6 +643,7 @@ void CDialog::teardown()
     bound_.clear();
     items_.clear();
     controls_.clear();
+    inTemplateOrder_.clear();
     window_.reset();
     widget_ = nullptr;
 }
@@ -697,13 +699,42 @@ void CDialog::open(bool modal)
         open_ = true;
         result_ = 0;
         openDialogs().push_back(this);
-        OnInitDialog();
+        const BOOL defaultFocus = OnInitDialog();
         applyControlColours();
+        if (defaultFocus && open_)
+            giveFirstFocus();
     }
     // Qt registers a modality only when it is set before the window shows.
     if (modal)
         window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+}
+
+void CDialog::giveFirstFocus()
+{
+    for (std::size_t i = 0; i < tmpl_.controls.size() && i < inTemplateOrder_.size(); ++i) {
+        switch (tmpl_.controls[i].kind) {
+        case ControlKind::DefPushButton:
+        case ControlKind::PushButton:
+        case ControlKind::Edit:
+        case ControlKind::CheckBox:
+        case ControlKind::Radio:
+        case ControlKind::Trackbar:
+            break;
+        default:
+            continue;
+        }
+        QWidget* w = inTemplateOrder_[i];
+        if (!w->isEnabled() || !w->isVisibleTo(window_.get()))
+            continue;
+        // A group of radio buttons is entered at its checked button.
+        if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked() && r->group() && r->group()->checkedButton())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 bool CDialog::Create()

@@ -1,7 +1,8 @@
 // Dialogs built from templates, with data exchange, a message map of control
 // notifications and the standard OK / Cancel handling: Enter presses the
-// default button (OK when there is none), Escape and the close box are
-// Cancel.
+// push button that has the focus, else the default button (OK when there is
+// none) unless that button is disabled; Escape and the close box are Cancel.
+// A dialog opens with the focus on its first control that takes the tab key.
 #pragma once
 
 #include "platform/window.h"
@@ -176,6 +177,13 @@ private:
     // other window of the program from the moment it shows.
     void open(bool modal);
     void applyControlColours();
+    // Gives the focus to the first control in template order that takes the
+    // tab key (a push button, an edit, a check box, a radio button, a
+    // trackbar), shown and enabled; a group of radio buttons takes it at its
+    // checked button, or at its first when none is checked, and an edit with
+    // its text selected. What a dialog gets when its initialisation returns
+    // TRUE; with FALSE the initialisation has placed the focus itself.
+    void giveFirstFocus();
     void teardown();
     struct Window;
 
@@ -183,6 +191,7 @@ private:
     CDialog* parent_;
     std::unique_ptr<Window> window_;
     std::map<int, QWidget*> controls_;
+    std::vector<QWidget*> inTemplateOrder_; // every control, addressed or not
     std::map<int, std::unique_ptr<CWnd>> items_;
     std::vector<CWnd*> bound_;
     std::map<int, std::function<void()>> clicks_;

@@ -278,6 +278,108 @@ TEST(Teclas, EnterPressesTheDefaultButtonEscapeAndTheCloseBoxCancel)
     }
 }
 
+namespace {
+// A disabled default button, a text and a group box, which take no focus,
+// then a group of two radios, an edit and a push button; the initialisation
+// may change them and place the focus itself.
+class Enfoque : public CDialog {
+public:
+    Enfoque() : CDialog(plantilla()) { ON_BN_CLICKED(2, &Enfoque::OnOtro); }
+    static const DialogTemplate& plantilla()
+    {
+        static const DialogTemplate t{505, "Enfoque", 150, 100, DS_SYSMENU,
+            {
+                {1, ControlKind::DefPushButton, "&Aceptar", 10, 75, 50, 14, WS_DISABLED, {}},
+                {-1, ControlKind::Text, "Rótulo", 10, 5, 60, 10, 0, {}},
+                {-1, ControlKind::GroupBox, "Grupo", 5, 15, 70, 40, 0, {}},
+                {20, ControlKind::Radio, "Uno", 10, 25, 40, 10, WS_GROUP, {}},
+                {21, ControlKind::Radio, "Dos", 10, 37, 40, 10, 0, {}},
+                {30, ControlKind::Edit, "", 80, 25, 40, 14, 0, {}},
+                {2, ControlKind::PushButton, "&Otro", 80, 75, 50, 14, 0, {}},
+            }};
+        return t;
+    }
+    int radio = 1;
+    std::string texto = "12";
+    std::function<BOOL(Enfoque&)> inicio;
+    int otros = 0;
+    void OnOtro() { ++otros; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        return inicio ? inicio(*this) : TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, 20, radio);
+        DDX_Text(pDX, 30, texto);
+    }
+};
+
+void apaga(CDialog& d, std::initializer_list<int> ids, bool ocultar)
+{
+    for (int id : ids) {
+        if (ocultar)
+            d.GetDlgItem(id)->ShowWindow(SW_HIDE);
+        else
+            d.GetDlgItem(id)->EnableWindow(false);
+    }
+}
+} // namespace
+
+// The first control in template order that takes the tab key, shown and
+// enabled, has the focus when the dialog opens; a group of radios at its
+// checked button. An initialisation that returns FALSE keeps its own.
+TEST(Enfoque, ADialogOpensOnItsFirstControlThatTakesTheTabKey)
+{
+    struct Caso {
+        const char* nombre;
+        int radio;
+        std::function<BOOL(Enfoque&)> inicio;
+        int enfocado;
+    } casos[] = {
+        {"the checked radio", 1, {}, 21},
+        {"no radio checked", -1, {}, 20},
+        {"radios hidden", 1, [](Enfoque& d) { apaga(d, {20, 21}, true); return TRUE; }, 30},
+        {"radios and edit disabled", 1, [](Enfoque& d) { apaga(d, {20, 21, 30}, false); return TRUE; }, 2},
+        {"placed by the dialog", 1, [](Enfoque& d) { d.GetDlgItem(2)->SetFocus(); return FALSE; }, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Enfoque d;
+        d.radio = c.radio;
+        d.inicio = c.inicio;
+        d.Create();
+        settle();
+        ASSERT_NE(d.widget()->focusWidget(), nullptr);
+        EXPECT_EQ(d.widget()->focusWidget(), d.controlWidget(c.enfocado));
+        if (c.enfocado == 30) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.controlWidget(30))->selectedText(), "12");
+        }
+        d.DestroyWindow();
+    }
+}
+
+// Enter on the radio that has the focus, with the default button disabled,
+// does nothing; on a push button that has it, clicks that button.
+TEST(Enfoque, EnterWithTheDefaultButtonDisabledDoesNothing)
+{
+    Enfoque d;
+    d.Create();
+    settle();
+    ASSERT_EQ(d.widget()->focusWidget(), d.controlWidget(21));
+    QTest::keyClick(d.controlWidget(21), Qt::Key_Return);
+    EXPECT_TRUE(d.isOpen());
+    EXPECT_EQ(d.otros, 0);
+    d.controlWidget(2)->setFocus();
+    QTest::keyClick(d.controlWidget(2), Qt::Key_Return);
+    EXPECT_EQ(d.otros, 1);
+    EXPECT_TRUE(d.isOpen());
+    d.DestroyWindow();
+}
+
 TEST(Deslizador, OnlyTheStudentsMovesNotify)
 {
     Prueba d;
