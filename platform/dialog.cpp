@@ -462,7 +462,8 @@ bool CDialog::build()
     // the background (the last control) as early as the first.
     std::vector<int> pictures;
     for (const ControlDef& def : tmpl_.controls)
-        if (def.kind == ControlKind::Picture && def.text.size() > 1 && def.text[0] == '#')
+        if ((def.kind == ControlKind::Picture || def.kind == ControlKind::Icon) && def.text.size() > 1
+            && def.text[0] == '#')
             pictures.push_back(std::stoi(def.text.substr(1)));
     PrefetchBitmaps(pictures);
     window_ = std::make_unique<Window>(this, ownerWidget());
@@ -561,6 +562,17 @@ bool CDialog::build()
             w = l;
             break;
         }
+        case ControlKind::Icon: {
+            // Whatever the picture's size, the icon shows at the desktop's
+            // large-icon size at the template's place, as the template's
+            // own size is not the icon's.
+            auto* l = new QLabel(win);
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (def.text.size() > 1 && def.text[0] == '#')
+                l->setPixmap(RenderIcon(std::stoi(def.text.substr(1))));
+            w = l;
+            break;
+        }
         case ControlKind::Trackbar: {
             auto* s = new QSlider(def.style & TBS_VERT ? Qt::Vertical : Qt::Horizontal, win);
             if (def.style & TBS_VERT) {
@@ -597,7 +609,9 @@ bool CDialog::build()
             break;
         }
         }
-        if (def.kind != ControlKind::Picture || w->size().isEmpty())
+        if (def.kind == ControlKind::Icon)
+            w->setGeometry(DluToPixelsX(def.x), DluToPixelsY(def.y), kLargeIconSize, kLargeIconSize);
+        else if (def.kind != ControlKind::Picture || w->size().isEmpty())
             w->setGeometry(DluToPixelsX(def.x), DluToPixelsY(def.y), DluToPixelsX(def.w), DluToPixelsY(def.h));
         else
             w->move(DluToPixelsX(def.x), DluToPixelsY(def.y));
@@ -618,6 +632,7 @@ bool CDialog::build()
     // The first control of the template lies on top, the last at the bottom.
     for (QWidget* w : created)
         w->lower();
+    inTemplateOrder_ = std::move(created);
     return true;
 }
 
@@ -628,6 +643,7 @@ void CDialog::teardown()
     bound_.clear();
     items_.clear();
     controls_.clear();
+    inTemplateOrder_.clear();
     window_.reset();
     widget_ = nullptr;
 }
@@ -661,7 +677,7 @@ void CDialog::applyControlColours()
             pal.setColor(QPalette::Window, q);
             pal.setColor(QPalette::Button, q);
             // A picture shows its bitmap and nothing around it.
-            if (def.kind != ControlKind::Picture)
+            if (def.kind != ControlKind::Picture && def.kind != ControlKind::Icon)
                 w->setAutoFillBackground(true);
             changed = true;
         }
@@ -683,13 +699,42 @@ void CDialog::open(bool modal)
         open_ = true;
         result_ = 0;
         openDialogs().push_back(this);
-        OnInitDialog();
+        const BOOL defaultFocus = OnInitDialog();
         applyControlColours();
+        if (defaultFocus && open_)
+            giveFirstFocus();
     }
     // Qt registers a modality only when it is set before the window shows.
     if (modal)
         window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+}
+
+void CDialog::giveFirstFocus()
+{
+    for (std::size_t i = 0; i < tmpl_.controls.size() && i < inTemplateOrder_.size(); ++i) {
+        switch (tmpl_.controls[i].kind) {
+        case ControlKind::DefPushButton:
+        case ControlKind::PushButton:
+        case ControlKind::Edit:
+        case ControlKind::CheckBox:
+        case ControlKind::Radio:
+        case ControlKind::Trackbar:
+            break;
+        default:
+            continue;
+        }
+        QWidget* w = inTemplateOrder_[i];
+        if (!w->isEnabled() || !w->isVisibleTo(window_.get()))
+            continue;
+        // A group of radio buttons is entered at its checked button.
+        if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked() && r->group() && r->group()->checkedButton())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 bool CDialog::Create()

@@ -1,7 +1,8 @@
 // Dialogs built from templates, with data exchange, a message map of control
 // notifications and the standard OK / Cancel handling: Enter presses the
-// default button (OK when there is none), Escape and the close box are
-// Cancel.
+// push button that has the focus, else the default button (OK when there is
+// none) unless that button is disabled; Escape and the close box are Cancel.
+// A dialog opens with the focus on its first control that takes the tab key.
 #pragma once
 
 #include "platform/box.h"
@@ -30,9 +31,21 @@ struct DialogTemplate {
     std::vector<BitmapDef> bitmaps = {};
 };
 
-// Dialog units to pixels.
-constexpr int DluToPixelsX(int x) { return x * 6 / 4; }
-constexpr int DluToPixelsY(int y) { return y * 13 / 8; }
+namespace plat {
+// number * numerator / denominator rounded to the nearest whole number, a
+// half away from zero (denominator > 0).
+constexpr int MulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+} // namespace plat
+
+// Dialog units to pixels, rounded to the nearest pixel; each of a control's
+// x, y, width and height is converted on its own.
+constexpr int DluToPixelsX(int x) { return plat::MulDiv(x, 6, 4); }
+constexpr int DluToPixelsY(int y) { return plat::MulDiv(y, 13, 8); }
 
 class CDataExchange {
 public:
@@ -166,6 +179,13 @@ private:
     // other window of the program from the moment it shows.
     void open(bool modal);
     void applyControlColours();
+    // Gives the focus to the first control in template order that takes the
+    // tab key (a push button, an edit, a check box, a radio button, a
+    // trackbar), shown and enabled; a group of radio buttons takes it at its
+    // checked button, or at its first when none is checked, and an edit with
+    // its text selected. What a dialog gets when its initialisation returns
+    // TRUE; with FALSE the initialisation has placed the focus itself.
+    void giveFirstFocus();
     void teardown();
     struct Window;
 
@@ -173,6 +193,7 @@ private:
     CDialog* parent_;
     std::unique_ptr<Window> window_;
     std::map<int, QWidget*> controls_;
+    std::vector<QWidget*> inTemplateOrder_; // every control, addressed or not
     std::map<int, std::unique_ptr<CWnd>> items_;
     std::vector<CWnd*> bound_;
     std::map<int, std::function<void()>> clicks_;

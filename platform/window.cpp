@@ -39,6 +39,14 @@ QPixmap RenderBitmap(int id)
     return it == bitmapPictures().end() ? QPixmap() : plat::LoadPicture(it->second);
 }
 
+QPixmap RenderIcon(int id)
+{
+    const QPixmap picture = RenderBitmap(id);
+    if (picture.isNull() || picture.size() == QSize(kLargeIconSize, kLargeIconSize))
+        return picture;
+    return picture.scaled(kLargeIconSize, kLargeIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void PrefetchBitmaps(const std::vector<int>& ids)
 {
     std::vector<QString> names;

@@ -13,7 +13,8 @@ class QPixmap;
 class CDialog;
 
 // One control of a dialog template. Positions and sizes are dialog units;
-// the dialog converts them to pixels (x * 6 / 4, y * 13 / 8).
+// the dialog converts them to pixels (x * 6 / 4, y * 13 / 8, each rounded
+// to the nearest pixel).
 enum class ControlKind {
     DefPushButton, // push button that Enter presses
     PushButton,
@@ -23,6 +24,7 @@ enum class ControlKind {
     GroupBox,
     Text,          // static text
     Picture,       // static picture showing a bitmap by number (text = "#159")
+    Icon,          // static icon: a bitmap by number shown as a large icon
     Trackbar,
     Custom,        // an outside control (chart, grid): bound by DDX_Control
     UpDown,        // up-down (spin) control: a pair of arrows stepping a position
@@ -93,6 +95,12 @@ struct BitmapDef {
 void RegisterBitmap(const BitmapDef& bitmap);
 // The picture of bitmap id; a null pixmap if unknown.
 QPixmap RenderBitmap(int id);
+// The size of the desktop's large icon, square: an icon control shows its
+// picture at this size, and a minimised window paints its icon at it.
+constexpr int kLargeIconSize = 32;
+// The picture of bitmap id as a large icon, scaled smoothly when the picture
+// has another size; a null pixmap if unknown.
+QPixmap RenderIcon(int id);
 // Starts unpacking the pictures of these bitmaps (platform/pictures.h).
 void PrefetchBitmaps(const std::vector<int>& ids);
 

@@ -21,12 +21,13 @@ Usage: python3 tools/dibuja_brastel.py [output folder]
 
 import random
 
-from svg import SANS, SERIF, Document, el, mix, num, output_folder, \
-    rounded_rect_path
+from svg import SANS, SERIF, Document, dlu, dlu_box, el, mix, num, \
+    output_folder, rounded_rect_path
 
 W, H = 789, 544
 # Where the container pictures lie on the background, and their size.
-CX, CY, CW, CH = 228, 14, 335, 201
+CX, CY = dlu(152, 9)
+CW, CH = 335, 201
 
 WALL_BOTTOM = 196      # the wall meets the bench top
 BENCH_FRONT = 208      # front edge of the bench top
@@ -64,8 +65,13 @@ ENAMELS = {
 }
 
 # The charts: left, top, right, bottom (inclusive pixels of the controls).
-CHART_LEFT = (7, 325, 373, 532)
-CHART_RIGHT = (390, 325, 779, 535)
+def chart_box(x, y, w, h):
+    left, top, right, bottom = dlu_box(x, y, w, h)
+    return left, top, right - 1, bottom - 1
+
+
+CHART_LEFT = chart_box(5, 200, 245, 128)
+CHART_RIGHT = chart_box(260, 200, 260, 130)
 
 
 # --------------------------------------------------------------------------

@@ -17,7 +17,7 @@ Usage: python3 tools/dibuja_dados.py [output folder]
 
 import random
 
-from svg import Document, el, num, output_folder, rounded_rect_path
+from svg import Document, dlu, el, num, output_folder, rounded_rect_path
 
 FELT = "#1d6b3c"
 FONT = "Liberation Sans"
@@ -175,9 +175,10 @@ def icon():
 # Background
 # --------------------------------------------------------------------------
 
-TOP_DICE = [(51, 27), (174, 29), (297, 24), (403, 29), (523, 30), (655, 29)]
-BOTTOM_DICE = [(51, 165), (172, 160), (292, 159), (417, 160), (531, 159),
-               (655, 165)]
+TOP_DICE = [dlu(x, y) for x, y in ((34, 17), (116, 18), (198, 15), (269, 18),
+                                   (349, 19), (437, 18))]
+BOTTOM_DICE = [dlu(x, y) for x, y in ((34, 102), (115, 99), (195, 98),
+                                      (278, 99), (354, 98), (437, 102))]
 
 PLATES = [
     ("FINALIZAR", 28, 115, 376, 417),
@@ -389,15 +390,17 @@ def background():
     d.add(el("rect", x=357.5, y=352.5, width=108, height=90, rx=4,
              fill="none", stroke="#fff0d4", stroke_opacity=0.5,
              stroke_width=0.8))
-    for text, ytop in (("Suma", 354), ("Minimo", 390), ("Maximo", 425)):
-        d.text(386, ytop + 6.5 + 4.6, text, 13, "#3a1a06", family=FONT,
+    # Each word beside its radio button (15 x 16).
+    for text, (x, ytop) in (("Suma", dlu(245, 218)), ("Minimo", dlu(245, 240)),
+                            ("Maximo", dlu(245, 262))):
+        d.text(x + 19, ytop + 6.5 + 4.6, text, 13, "#3a1a06", family=FONT,
                weight="bold", anchor=None)
 
     # Plates.
     for label, x1, x2, y1, y2 in PLATES:
         plate(d, label, x1, x2, y1, y2)
 
-    # Notepad behind the chart (chart widget: 514..773 x 312..524).
+    # Notepad behind the chart, the chart widget well inside it.
     notepad(d, 500, 296, 785, 536)
     return d
 

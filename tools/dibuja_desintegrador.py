@@ -25,25 +25,25 @@ Usage: python3 tools/dibuja_desintegrador.py [output folder]
 
 import random
 
-from svg import Document, SANS, SERIF, el, mix, num, output_folder, pts, rounded_rect_path
+from svg import Document, SANS, SERIF, dlu, dlu_rect, el, mix, num, output_folder, pts, rounded_rect_path
 
 W, H = 789, 544
 
-# Where the program lays its pictures (client pixels).
-CUPULA = (57, 0, 180, 196)
-TUBO = (262, 0, 175, 196)
-DETECTOR = (552, 0, 119, 196)
-LAMBDA = (382, 333, 19, 23)
+# Where the program lays its pictures (client pixels) and their sizes.
+CUPULA = dlu(38, 0) + (180, 196)
+TUBO = dlu(175, 0) + (175, 196)
+DETECTOR = dlu(368, 0) + (119, 196)
+LAMBDA = dlu(255, 205) + (19, 23)
 LEYENDAS = {
-    "leyenda_experimental": (97, 479, 90, 20),
-    "muestra_experimental": (195, 479, 40, 20),
-    "leyenda_teorico": (97, 503, 90, 20),
-    "muestra_teorico": (195, 503, 40, 20),
+    "leyenda_experimental": dlu(65, 295) + (90, 20),
+    "muestra_experimental": dlu(130, 295) + (40, 20),
+    "leyenda_teorico": dlu(65, 310) + (90, 20),
+    "muestra_teorico": dlu(130, 310) + (40, 20),
 }
 # The charts (white controls) and the detector's display.
-GRAFICO_IZQ = (7, 292, 367, 180)
-GRAFICO_DER = (412, 292, 367, 235)
-VISOR = (672, 35, 72, 65)
+GRAFICO_IZQ = dlu_rect(5, 180, 245, 111)
+GRAFICO_DER = dlu_rect(275, 180, 245, 145)
+VISOR = dlu_rect(448, 22, 48, 40)
 
 # The colours the left chart draws its two curves in (its stored settings in
 # modules/desintegrador/plantillas.cpp): experimental blue, theoretical green.

@@ -25,7 +25,7 @@ Usage: python3 tools/dibuja_dorvane.py [output folder]
 import math
 import random
 
-from svg import Document, el, num, output_folder, rounded_rect_path
+from svg import Document, dlu, dlu_box, el, num, output_folder, rounded_rect_path
 from dibuja_dados import FELT, FONT, banded_wood, caption, plate, wood_grain
 
 W, H = 789, 544
@@ -39,12 +39,11 @@ SILVER = ("#ffffff", "#e9edf2", "#bcc3cc", "#7c8591", "#434a55")
 BLUE, GREEN, RED = "#2f6db5", "#3a9a4a", "#d04a2c"
 
 # Toss slots (left, top) of the main window, 70 x 70 each.
-SLOTS = [(39, 21), (156, 21), (274, 21), (393, 21), (511, 21), (630, 21),
-         (37, 107), (156, 107), (274, 107), (393, 107), (511, 107),
-         (630, 107)]
+SLOTS = [dlu(x, y) for x, y in ((26, 13), (104, 13), (183, 13), (262, 13),
+                                (341, 13), (420, 13), (25, 66), (104, 66),
+                                (183, 66), (262, 66), (341, 66), (420, 66))]
 # Small combination places (left, top), 34 x 34: player 1, then player 2.
-SMALL = [(12, 268), (51, 268), (90, 268), (129, 268), (168, 268),
-         (207, 268)]
+SMALL = [dlu(x, 165) for x in (8, 34, 60, 86, 112, 138)]
 
 PLATES = [
     ("JUGAR", 28, 107, 202, 239),
@@ -58,17 +57,18 @@ PLATES = [
 
 # The cloth of the table inside its wooden rail, and the slider's strip.
 CLOTH_X0, CLOTH_Y0, CLOTH_X1, CLOTH_Y1 = 16, 9, 724, 190
-SLIDER = (742, 14, 779, 196)      # the trackbar's own rectangle
+SLIDER = dlu_box(495, 9, 25, 112)  # the trackbar's own rectangle
 SLIDER_COLOUR = "rgb(244,206,152)"
 PANEL_Y = 246                     # top of the lower wooden panel
 PAPER = "#f8f8f8"                 # the colour of the result texts' boxes
 
 # The result table: cells of the texts (left, top, width, height).
-COLUMNS = (93, 184)
-ROWS = [("Quién es", 373), ("F absoluta", 398), ("F Relativa", 422),
-        ("T Espera", 451), ("T Teórico", 477)]
-CELL_W, CELL_H = 78, 14
-PROBABILITY = ("Probabilidad teórica", 184, 511)
+COLUMNS = (dlu(62, 0)[0], dlu(123, 0)[0])
+ROWS = [(label, dlu(0, y)[1]) for label, y in (
+    ("Quién es", 230), ("F absoluta", 245), ("F Relativa", 260),
+    ("T Espera", 278), ("T Teórico", 294))]
+CELL_W, CELL_H = dlu(52, 9)
+PROBABILITY = ("Probabilidad teórica", *dlu(123, 315))
 
 
 # --------------------------------------------------------------------------

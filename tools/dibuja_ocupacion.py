@@ -27,7 +27,7 @@ Usage: python3 tools/dibuja_ocupacion.py [output folder]
 
 import random
 
-from svg import Document, el, mix, num, output_folder, rounded_rect_path
+from svg import Document, dlu, dlu_rect, el, mix, num, output_folder, rounded_rect_path
 
 W, H = 789, 544
 FONT = "Liberation Sans"
@@ -40,25 +40,21 @@ INK = "#ffd75e"            # amber lettering of the desk
 CHROME = [(0, "#ffffff"), (0.35, "#d6dde6"), (0.65, "#8c97a6"), (1, "#4a5361")]
 
 
-def px(x, y):
-    """Dialog units to client pixels, as the program places its controls."""
-    return x * 6 // 4, y * 13 // 8
-
-
-# Places of the pieces (top-left corners, client pixels).
+# Places of the pieces (top-left corners, client pixels, from the dialog
+# units of the program's pictures).
 SITE_DLU = [(100, 59), (72, 67), (48, 83), (31, 105), (22, 134), (22, 161),
             (30, 188), (47, 209), (72, 225), (100, 234), (131, 234),
             (159, 225), (183, 209), (201, 188), (210, 161), (210, 133),
             (201, 105), (183, 84), (159, 67), (130, 59)]
-SITES = [px(x, y) for x, y in SITE_DLU]                 # 32 x 32 each
-QUEUE = [px(238 - 11 * k, 292) for k in range(20)]      # 17 x 18 each
-PATH_A = [px(x, y) for x, y in ((251, 248), (263, 247), (276, 247),
-                                (265, 232), (276, 235), (276, 224))]
-PATH_B = [px(x, y) for x, y in ((83, 22), (125, 29), (174, 45), (180, 24),
-                                (232, 31), (269, 66))]
-SPRING = px(250, 262)                                   # 60 x 118
+SITES = [dlu(x, y) for x, y in SITE_DLU]               # 32 x 32 each
+QUEUE = [dlu(238 - 11 * k, 292) for k in range(20)]    # 17 x 18 each
+PATH_A = [dlu(x, y) for x, y in ((251, 248), (263, 247), (276, 247),
+                                 (265, 232), (276, 235), (276, 224))]
+PATH_B = [dlu(x, y) for x, y in ((83, 22), (125, 29), (174, 45), (180, 24),
+                                 (232, 31), (269, 66))]
+SPRING = dlu(250, 262)                                 # 60 x 118
 HOLE, BALL_W, BALL_H, SPRING_W, SPRING_H = 32, 17, 18, 60, 118
-LEFT_SITES = (5, 6)                                     # next to the left wall
+LEFT_SITES = (5, 6)                                    # next to the left wall
 
 # The table inside the cabinet: its left wall, its top, the right wall of
 # the launch tube and the bottom of the queue.
@@ -94,11 +90,11 @@ ENAMEL = {
 
 # The board of the four events and its result fields (client pixels).
 BOARD = (454, 38, 776, 154)
-FIELD_X = [px(351, 0)[0], px(399, 0)[0], px(453, 0)[0]]
-FIELD_Y = [px(0, y)[1] for y in (44, 56, 68, 80)]
-FIELD_W, FIELD_H = px(42, 10)
-PLAYS_BOX = px(406, 110) + px(34, 15)
-CHART = px(314, 176) + px(194, 139)
+FIELD_X = [dlu(351, 0)[0], dlu(399, 0)[0], dlu(453, 0)[0]]
+FIELD_Y = [dlu(0, y)[1] for y in (44, 56, 68, 80)]
+FIELD_W, FIELD_H = dlu(42, 10)
+PLAYS_BOX = dlu_rect(406, 110, 34, 15)
+CHART = dlu_rect(314, 176, 194, 139)
 
 
 # --------------------------------------------------------------------------

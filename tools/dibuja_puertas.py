@@ -25,13 +25,14 @@ import random
 
 from dibuja_dados import banded_stops, die_shapes, plate, wood_grain, RED
 from dibuja_lanzador import estrella, moneda_pila
-from svg import SERIF, Document, el, mix, num, output_folder, pts
+from svg import SERIF, Document, dlu, dlu_rect, el, mix, num, output_folder, pts
 
 W, H = 789, 544
 
-# Door pictures: left edge, width; all start at y 6 and are 285 high.
-PICTURES = [(45, 225), (270, 225), (495, 227)]
-PIC_Y, PIC_H = 6, 285
+# Door pictures: left edge, width; all start at the same height and are 285
+# high.
+PICTURES = [(dlu(30, 0)[0], 225), (dlu(180, 0)[0], 225), (dlu(330, 0)[0], 227)]
+PIC_Y, PIC_H = dlu(0, 4)[1], 285
 NUMERALS = ["I", "II", "III"]
 # Centre of each doorway: the middle of its click area.
 CENTRES = [167, 390, 612]
@@ -744,10 +745,11 @@ def cell(d, x, y, w, h):
 
 def results_table(d):
     """The parchment of results: two columns of frequencies and three rows,
-    with the six fields in it (relative at x 126, absolute at x 210)."""
+    with the six fields in it (relative on the left, absolute on the right)."""
     parchment(d, 8, 346, 292, 534, 3)
-    rel_x, abs_x, fw, fh = 126, 210, 60, 22
-    rows = (("GANAR 1", 394), ("PERDER 0", 429), ("SUMA", 481))
+    rel_x, abs_x = dlu(84, 0)[0], dlu(140, 0)[0]
+    fw, fh = dlu(40, 14)
+    rows = (("GANAR 1", dlu(0, 243)[1]), ("PERDER 0", dlu(0, 264)[1]), ("SUMA", dlu(0, 296)[1]))
     for cx_, word in ((rel_x + fw / 2, "relativa"), (abs_x + fw / 2, "absoluta")):
         ink(d, cx_, 368, "Frecuencia", 13)
         ink(d, cx_, 384, word, 13)
@@ -764,7 +766,7 @@ def results_table(d):
         cell(d, abs_x, y, fw, fh)
 
 
-VIEW_ROWS = [367, 396, 429, 458, 489]
+VIEW_ROWS = [dlu(0, y)[1] for y in (226, 244, 264, 282, 301)]
 VIEW_CAPTIONS = ["Jugadas en general", "Jugadas cambiando", "Jugadas sin cambiar",
                  "Puerta elegida por 1ª vez", "Puerta del premio"]
 
@@ -782,16 +784,21 @@ def views(d):
              stroke_dasharray="3,2"))
 
 
+CHART = dlu_rect(335, 211, 183, 118)
+
+
 def chart_frame(d):
-    """Carved frame around the chart (502..776 x 342..533)."""
-    x0, y0, x1, y1 = 494, 334, 784, 541
+    """Carved frame around the chart, 8 pixels wide, and the dark ground 2
+    pixels round it."""
+    cx, cy, cw, ch = CHART
+    x0, y0, x1, y1 = cx - 8, cy - 8, cx + cw + 8, cy + ch + 8
     d.add(el("rect", x=x0 + 3, y=y0 + 4, width=x1 - x0, height=y1 - y0, fill="#000000",
              fill_opacity=0.45))
     d.add(el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0,
              fill=d.linear([(0, "#d8a060"), (0.5, "#8a5226"), (1, "#4a2810")], 0, 0, 1, 1)))
     d.add(el("rect", x=x0 + 4, y=y0 + 4, width=x1 - x0 - 8, height=y1 - y0 - 8,
              fill=d.linear([(0, "#5a3214"), (1, "#b07a44")], 0, 0, 1, 1)))
-    d.add(el("rect", x=500, y=340, width=278, height=195, fill="#2a1606"))
+    d.add(el("rect", x=cx - 2, y=cy - 2, width=cw + 4, height=ch + 4, fill="#2a1606"))
     d.add(el("rect", x=x0 + 0.5, y=y0 + 0.5, width=x1 - x0 - 1, height=y1 - y0 - 1,
              fill="none", stroke="#f0c890", stroke_width=1, stroke_opacity=0.5))
 

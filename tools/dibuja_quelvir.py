@@ -24,7 +24,7 @@ Usage: python3 tools/dibuja_quelvir.py [output folder]
 
 import random
 
-from svg import Document, el, mix, num, output_folder, rounded_rect_path
+from svg import Document, dlu, dlu_box, el, mix, num, output_folder, rounded_rect_path
 
 SANS = "Liberation Sans"
 SERIF = "Liberation Serif"
@@ -39,8 +39,9 @@ W, H = 789, 544
 VISIBLE_W = 783
 
 # Where the program lays its controls over the background (client pixels).
-MONITOR_X, MONITOR_Y, MONITOR_W, MONITOR_H = 454, 47, 206, 178
-CHART_X0, CHART_Y0, CHART_X1, CHART_Y1 = 358, 302, 763, 532
+MONITOR_X, MONITOR_Y = dlu(303, 29)
+MONITOR_W, MONITOR_H = 206, 178              # the monitor's pictures
+CHART_X0, CHART_Y0, CHART_X1, CHART_Y1 = dlu_box(239, 186, 270, 142)
 
 # The bench: its top from BENCH_TOP, its front panel from PANEL_Y down.
 BENCH_TOP = 262

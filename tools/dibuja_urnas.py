@@ -24,23 +24,23 @@ Usage: python3 tools/dibuja_urnas.py [output folder]
 
 import math
 
-from svg import SANS, Document, el, mix, num, output_folder, pts, rounded_rect_path
+from svg import SANS, Document, dlu, dlu_rect, el, mix, num, output_folder, pts, rounded_rect_path
 
 W, H = 789, 544
 
 # Places of the program's controls, in client pixels.
-CINTA = (237, 221, 550, 70)                      # the belt's picture
-CASILLAS = [(334 + 99 * k, 182) for k in range(5)]  # slots 1..5, 40 x 40
+CINTA = dlu(158, 136) + (550, 70)                # the belt's picture
+CASILLAS = [dlu(223 + 66 * k, 112) for k in range(5)]  # slots 1..5, 40 x 40
 PIEZA = 40
-SLIDER = (547, 8, 232, 35)
-GRAFICO = (345, 300, 412, 227)
-CAMPOS_X = 241                                   # left edge of the fields
-CAMPOS = {                                       # field -> top, 19 high
-    "Tamaño N": 339,
-    "Defectuosas (%)": 365,
-    "Muestra": 437,
-    "Tamaño muestral": 463,
-    "Defectuosas": 487,
+SLIDER = dlu_rect(365, 5, 155, 22)
+GRAFICO = dlu_rect(230, 185, 275, 140)
+CAMPOS_X, CAMPOS_W, CAMPOS_H = dlu(161, 0)[0], *dlu(33, 12)   # the fields
+CAMPOS = {                                       # field -> top
+    "Tamaño N": dlu(0, 209)[1],
+    "Defectuosas (%)": dlu(0, 225)[1],
+    "Muestra": dlu(0, 269)[1],
+    "Tamaño muestral": dlu(0, 285)[1],
+    "Defectuosas": dlu(0, 300)[1],
 }
 PLACAS = [                                       # x 29..99 inclusive
     ("REINICIAR", 323, 339),
@@ -389,7 +389,8 @@ def campos(d):
     for texto, y in CAMPOS.items():
         rotulo(d, CAMPOS_X - 7, y + 14, texto, 11.5, anchor="end")
         # A dark rim round each field.
-        d.add(el("rect", x=CAMPOS_X - 2, y=y - 2, width=53, height=23, rx=2, fill="#10171c", fill_opacity=0.6))
+        d.add(el("rect", x=CAMPOS_X - 2, y=y - 2, width=CAMPOS_W + 4, height=CAMPOS_H + 4, rx=2, fill="#10171c",
+                 fill_opacity=0.6))
 
 
 def pizarra(d):

@@ -120,6 +120,31 @@ def rounded_rect_path(x, y, w, h, r):
 
 
 # --------------------------------------------------------------------------
+# Dialog units
+# --------------------------------------------------------------------------
+
+def dlu(x, y):
+    """A point or a size of a dialog template, given in dialog units, in
+    client pixels, converted as the programs place their controls: x times
+    6 / 4 and y times 13 / 8, each rounded to the nearest pixel (a half
+    up).  A background drawn around a control takes its place from here."""
+    return (x * 6 + 2) // 4, (y * 13 + 4) // 8
+
+
+def dlu_rect(x, y, w, h):
+    """A control of a dialog template, in dialog units, as client pixels:
+    left, top, width and height, each converted on its own."""
+    return dlu(x, y) + dlu(w, h)
+
+
+def dlu_box(x, y, w, h):
+    """The same control's edges: left, top, and the first column and row
+    past it on the right and at the bottom."""
+    left, top, width, height = dlu_rect(x, y, w, h)
+    return left, top, left + width, top + height
+
+
+# --------------------------------------------------------------------------
 # Document
 # --------------------------------------------------------------------------
 

@@ -1,17 +1,6 @@
 #include "modules/brastel/opciones.h"
 
-CDialogoOpciones::CDialogoOpciones(const DialogTemplate& plantilla, int primerCampo, CDialog* parent)
-    : CDialog(plantilla, parent), primerCampo_(primerCampo)
-{
-}
-
-BOOL CDialogoOpciones::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    if (CWnd* campo = GetDlgItem(primerCampo_))
-        campo->SetFocus();
-    return FALSE;
-}
+CDialogoOpciones::CDialogoOpciones(const DialogTemplate& plantilla, CDialog* parent) : CDialog(plantilla, parent) {}
 
 void CDialogoOpciones::Concluye(const ResultadoOpciones& resultado)
 {

@@ -1,7 +1,7 @@
 // What the option dialogs of the diffusion program share: they open with the
-// focus on their first field, with the same defaults every time, and their
-// accepting button shows the boxes of its checks in order and closes the
-// dialog only when the options were accepted.
+// same defaults every time, and their accepting button shows the boxes of
+// its checks in order and closes the dialog only when the options were
+// accepted.
 #pragma once
 
 #include "modules/brastel/experimento.h"
@@ -9,13 +9,9 @@
 
 class CDialogoOpciones : public CDialog {
 protected:
-    CDialogoOpciones(const DialogTemplate& plantilla, int primerCampo, CDialog* parent);
+    CDialogoOpciones(const DialogTemplate& plantilla, CDialog* parent);
 
-    BOOL OnInitDialog() override;
     // Every box of the checks with the error icon, in order; then OK when
     // the options were accepted.
     void Concluye(const ResultadoOpciones& resultado);
-
-private:
-    int primerCampo_;
 };

@@ -5,7 +5,7 @@
 using namespace brastel;
 
 COpcionesAutomaticoDlg::COpcionesAutomaticoDlg(CDialog* parent)
-    : CDialogoOpciones(PlantillaOpcionesAutomatico(), IDC_PRIMERA_OPCION, parent), m_nKind(kEleccionUnaMuestra)
+    : CDialogoOpciones(PlantillaOpcionesAutomatico(), parent), m_nKind(kEleccionUnaMuestra)
 {
 }
 

@@ -5,7 +5,7 @@
 using namespace brastel;
 
 COpcionesManualDlg::COpcionesManualDlg(CDialog* parent)
-    : CDialogoOpciones(PlantillaOpcionesManual(), IDC_BOLAS_MANUAL, parent), m_nBalls(OpcionesManual{}.nBolas)
+    : CDialogoOpciones(PlantillaOpcionesManual(), parent), m_nBalls(OpcionesManual{}.nBolas)
 {
     ON_BN_CLICKED(IDC_ACEPTAR, &COpcionesManualDlg::OnAceptar);
 }

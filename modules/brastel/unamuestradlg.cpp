@@ -9,7 +9,7 @@ const OpcionesUnaMuestra kIniciales;
 }
 
 CUnaMuestraDlg::CUnaMuestraDlg(CDialog* parent)
-    : CDialogoOpciones(PlantillaUnaMuestra(), IDC_BOLAS, parent),
+    : CDialogoOpciones(PlantillaUnaMuestra(), parent),
       m_nBalls(kIniciales.nBolas),
       m_nExtractions(kIniciales.nExtracciones),
       m_nChart(static_cast<int>(kIniciales.nGrafico))

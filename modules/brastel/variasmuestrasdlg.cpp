@@ -9,7 +9,7 @@ const OpcionesVariasMuestras kIniciales;
 }
 
 CVariasMuestrasDlg::CVariasMuestrasDlg(CDialog* parent)
-    : CDialogoOpciones(PlantillaVariasMuestras(), IDC_BOLAS, parent),
+    : CDialogoOpciones(PlantillaVariasMuestras(), parent),
       m_nBalls(kIniciales.nBolas),
       m_nExtractions(kIniciales.nExtracciones),
       m_nSamples(kIniciales.nMuestras),

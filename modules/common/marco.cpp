@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kCxIcono = 32; // size of the desktop's big icon
-constexpr int kCyIcono = 32;
+constexpr int kCxIcono = kLargeIconSize; // the desktop's icon metrics
+constexpr int kCyIcono = kLargeIconSize;
 
 DialogTemplate plantillaAcercaDe(const std::string& programa, int icono)
 {
@@ -21,7 +21,7 @@ DialogTemplate plantillaAcercaDe(const std::string& programa, int icono)
     t.h = 55;
     t.style = DS_SYSMENU;
     t.controls = {
-        {-1, ControlKind::Picture, "#" + std::to_string(icono), 11, 17, 20, 20, 0, {}},
+        {-1, ControlKind::Icon, "#" + std::to_string(icono), 11, 17, 20, 20, 0, {}},
         {-1, ControlKind::Text, programa + " Versión 1.0", 40, 10, 119, 8, 0, {}},
         {IDOK, ControlKind::DefPushButton, "Aceptar", 178, 7, 32, 14, WS_GROUP, {}},
     };
@@ -81,7 +81,7 @@ void CDialogoModulo::OnPaint(QPainter& painter)
         QDialog* w = dialogWidget();
         const int x = (w->width() - kCxIcono + 1) / 2;
         const int y = (w->height() - kCyIcono + 1) / 2;
-        painter.drawPixmap(x, y, kCxIcono, kCyIcono, RenderBitmap(variantes_.icono));
+        painter.drawPixmap(x, y, RenderIcon(variantes_.icono));
     }
     // The module's duty runs once the paint is over, so that what it
     // refreshes never paints inside this paint; a control that repaints

@@ -137,31 +137,31 @@ const DialogTemplate& PlantillaTablaDatos()
 }
 
 namespace {
-// The CARA and CRUZ radios of toss t of player j, their box at x of row y.
-void Tirada(std::vector<ControlDef>& c, int j, int t, int x, int y, int marco)
-{
-    static const char* const titulos[3] = {"1ª tirada", "2ª tirada", "3ª tirada"};
-    c.push_back({IdCara(j, t), CK::Radio, "CARA", x + 10, y + 12, 50, 10, WS_GROUP, {}});
-    c.push_back({IdCara(j, t) + 1, CK::Radio, "CRUZ", x + 10, y + 24, 50, 10, 0, {}});
-    c.push_back({marco, CK::GroupBox, titulos[t - 1], x, y, 76, 38, 0, {}});
-}
-
+// Each player's box, then the boxes of the player's tosses, then the CARA and
+// CRUZ radios of each toss; the buttons last. The student's first choice,
+// player 1's first toss, is the first control that takes the focus.
 DialogTemplate CreaPlantillaCombinacion()
 {
+    static const char* const jugadores[2] = {
+        "La combinación con la que juega el primer jugador es", "La combinación con la que juega el segundo jugador"};
+    static const char* const titulos[3] = {"1ª tirada", "2ª tirada", "3ª tirada"};
+    const int marcosJugador[2] = {IDC_MARCO_JUGADOR1, IDC_MARCO_JUGADOR2};
+    const int marcos[2][3] = {{IDC_MARCO1_T1, IDC_MARCO1_T2, IDC_MARCO1_T3}, {IDC_MARCO2_T1, IDC_MARCO2_T2, IDC_MARCO2_T3}};
     DialogTemplate t{IDD_COMBINACION, "Pantalla de Selección de Combinaciones", 270, 154, DS_SYSMENU, {}};
     auto& c = t.controls;
-    c.push_back({IDOK, CK::DefPushButton, "&ACEPTAR", 40, 126, 80, 20, 0, {}});
-    c.push_back({IDC_ACTUALIZAR, CK::PushButton, "AC&TUALIZAR", 150, 126, 80, 20, 0, {}});
-    const int marcos[2][3] = {{IDC_MARCO1_T1, IDC_MARCO1_T2, IDC_MARCO1_T3}, {IDC_MARCO2_T1, IDC_MARCO2_T2, IDC_MARCO2_T3}};
     for (int j = 1; j <= 2; ++j) {
         const int y = j == 1 ? 16 : 75;
+        c.push_back({marcosJugador[j - 1], CK::GroupBox, jugadores[j - 1], 7, y - 11, 256, 54, 0, {}});
         for (int k = 1; k <= 3; ++k)
-            Tirada(c, j, k, 14 + 83 * (k - 1), y, marcos[j - 1][k - 1]);
+            c.push_back({marcos[j - 1][k - 1], CK::GroupBox, titulos[k - 1], 14 + 83 * (k - 1), y, 76, 38, 0, {}});
+        for (int k = 1; k <= 3; ++k) {
+            const int x = 14 + 83 * (k - 1);
+            c.push_back({IdCara(j, k), CK::Radio, "CARA", x + 10, y + 12, 50, 10, WS_GROUP, {}});
+            c.push_back({IdCara(j, k) + 1, CK::Radio, "CRUZ", x + 10, y + 24, 50, 10, 0, {}});
+        }
     }
-    c.push_back({IDC_MARCO_JUGADOR1, CK::GroupBox, "La combinación con la que juega el primer jugador es", 7, 5, 256,
-        54, 0, {}});
-    c.push_back({IDC_MARCO_JUGADOR2, CK::GroupBox, "La combinación con la que juega el segundo jugador", 7, 64, 256,
-        54, 0, {}});
+    c.push_back({IDOK, CK::DefPushButton, "&ACEPTAR", 40, 126, 80, 20, 0, {}});
+    c.push_back({IDC_ACTUALIZAR, CK::PushButton, "AC&TUALIZAR", 150, 126, 80, 20, 0, {}});
     return t;
 }
 } // namespace

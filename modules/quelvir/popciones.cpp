@@ -12,14 +12,6 @@ CPOpcionesModelo::CPOpcionesModelo(const DialogTemplate& plantilla, Modelo model
 {
 }
 
-BOOL CPOpcionesModelo::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    if (CWnd* simulaciones = GetDlgItem(IDC_SIMULACIONES))
-        simulaciones->SetFocus();
-    return FALSE;
-}
-
 void CPOpcionesModelo::Campo(CDataExchange* pDX, int id, int& valor, int maximo)
 {
     noEsEntero_ = true;

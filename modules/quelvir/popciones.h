@@ -15,7 +15,6 @@ public:
 protected:
     CPOpcionesModelo(const DialogTemplate& plantilla, Modelo modelo, CDialog* parent);
 
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 

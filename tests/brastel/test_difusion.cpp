@@ -9,6 +9,7 @@
 #include "tests/support/testkit.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
 
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(Principal, StartsWithTheStartPictureTheStoredChartsAndTheGeneratorUntouched)
 {
-    EXPECT_EQ(dlg->widget()->size(), QSize(790, 544));
+    EXPECT_EQ(dlg->widget()->size(), QSize(791, 544));
     EXPECT_EQ(contenedores(), IDB_INICIO);
     EXPECT_EQ(g_SimulationMode, SimulationMode::None);
     for (CGraph* g : {&dlg->m_LeftChart, &dlg->m_RightChart}) {
@@ -438,16 +439,26 @@ TEST_F(Principal, EnterEscapeAndTheCloseBoxEndWithoutAQuestionAndQuitHelp)
     expectEnterEscapeAndTheCloseBoxEndWithoutAQuestion();
 }
 
-TEST_F(Principal, TheAboutBoxNamesTheProgramDifusion)
+// The program's icon, a 64-pixel picture, shows whole in the about box at
+// the desktop's icon size.
+TEST_F(Principal, TheAboutBoxNamesTheProgramDifusionAndShowsItsIconWhole)
 {
     MenuScript menus([](const std::vector<std::string>& textos) {
         return textos.size() == 2 && textos[1] == "Acerca de Difusion" ? 1 : -1;
     });
     ModalScript dialogos;
     std::vector<std::string> textosAcerca;
+    QRect caja, icono;
+    QSize dibujo;
     dialogos.then([&](CDialog& d) {
         for (const ControlDef& c : d.dialogTemplate().controls)
             textosAcerca.push_back(c.text);
+        caja = d.widget()->rect();
+        for (QLabel* l : d.widget()->findChildren<QLabel*>())
+            if (!l->pixmap().isNull()) {
+                icono = l->geometry();
+                dibujo = l->pixmap().size();
+            }
         click(d, IDOK);
     });
     rightClickAt(*dlg, {400, 240});
@@ -455,6 +466,9 @@ TEST_F(Principal, TheAboutBoxNamesTheProgramDifusion)
     ASSERT_EQ(dialogos.ended().size(), 1u);
     EXPECT_EQ(dialogos.ended()[0].caption, "Acerca de Difusion");
     EXPECT_EQ(textosAcerca, (std::vector<std::string>{"#128", "Difusion Versión 1.0", "Aceptar"}));
+    EXPECT_EQ(icono, QRect(17, 28, 32, 32));
+    EXPECT_EQ(dibujo, QSize(32, 32));
+    EXPECT_TRUE(caja.contains(icono));
 }
 
 TEST_F(Principal, TwoStartsWithTheSameClicksGiveTheSameTalliesAndFiles)

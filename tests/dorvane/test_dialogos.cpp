@@ -14,6 +14,7 @@
 #include "tests/support/testkit.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,36 @@ TEST_F(Dialogos, AChainGivenUpLeavesTheExperimentAsItWas)
         EXPECT_EQ(g_nJugadas, 1);
         EXPECT_EQ(textOf(p, IDC_JUGADA), "1");
         EXPECT_TRUE(pitidos.beeps.empty());
+    }
+}
+
+// The student first: the dialog opens with the focus on player 1's first
+// toss, at its checked face, and an Enter at once, with ACEPTAR disabled,
+// neither answers for the computer nor closes the dialog.
+TEST_F(Dialogos, EnterAsTheStudentFirstOpensTheCombinationsChangesNothing)
+{
+    g_nOrdenPendiente = 0;
+    for (int cara : {CARA, CRUZ}) {
+        SCOPED_TRACE(cara);
+        g_nCombinacion1[0] = cara;
+        g_nCombinacion2Pendiente[0] = -1;
+        CPCombinacion dlg;
+        bool enfocado = false, abierto = false, aceptar = true;
+        const int r = corre(dlg, [&](CDialog& d) {
+            QWidget* foco = d.widget()->focusWidget();
+            enfocado = foco && foco == d.controlWidget(IdCara(1, 1) + cara);
+            const std::array<int, 3> jugador2 = radios(d, 2);
+            QTest::keyClick(foco ? foco : d.widget(), Qt::Key_Return);
+            abierto = d.isOpen();
+            aceptar = enabled(d, IDOK);
+            EXPECT_EQ(radios(d, 2), jugador2);
+            EXPECT_TRUE(enabled(d, IDC_ACTUALIZAR));
+        });
+        EXPECT_TRUE(enfocado);
+        EXPECT_TRUE(abierto);
+        EXPECT_FALSE(aceptar);
+        EXPECT_EQ(r, IDCANCEL);
+        EXPECT_EQ(g_nCombinacion2Pendiente[0], -1);
     }
 }
 

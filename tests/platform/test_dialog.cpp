@@ -29,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 using namespace testkit;
 
@@ -97,15 +100,37 @@ protected:
 
 } // namespace
 
-TEST(Plantilla, DialogUnitsBecomePixelsAtSixQuartersAndThirteenEighths)
+// Six quarters of a unit across, thirteen eighths down, rounded to the
+// nearest pixel with a half up.
+TEST(Plantilla, DialogUnitsBecomePixelsRoundedToTheNearest)
 {
-    EXPECT_EQ(DluToPixelsX(526), 789);
-    EXPECT_EQ(DluToPixelsY(335), 544);
-    Prueba d;
+    const std::pair<int, int> horizontales[] = {
+        {0, 0}, {1, 2}, {2, 3}, {3, 5}, {5, 8}, {217, 326}, {522, 783}, {526, 789}, {527, 791}};
+    for (const auto& [unidades, pixeles] : horizontales)
+        EXPECT_EQ(DluToPixelsX(unidades), pixeles) << unidades;
+    // 1.625, 3.25, 4.875, 6.5, 19.5, 22.75, 32.5, 89.375 and 544.375 pixels.
+    const std::pair<int, int> verticales[] = {
+        {0, 0}, {1, 2}, {2, 3}, {3, 5}, {4, 7}, {12, 20}, {14, 23}, {20, 33}, {55, 89}, {335, 544}};
+    for (const auto& [unidades, pixeles] : verticales)
+        EXPECT_EQ(DluToPixelsY(unidades), pixeles) << unidades;
+}
+
+// Each of a control's x, y, width and height is converted on its own.
+TEST(Plantilla, EveryControlIsPlacedAtItsRoundedPixels)
+{
+    static const DialogTemplate t{504, "Rectángulos", 527, 55, DS_SYSMENU,
+        {
+            {1, ControlKind::PushButton, "&Aceptar", 5, 20, 33, 14, 0, {}},
+            {2, ControlKind::Edit, "", 3, 3, 7, 7, 0, {}},
+            {3, ControlKind::Text, "Rótulo", 2, 8, 4, 8, 0, {}},
+        }};
+    CDialog d(t);
     d.Create();
-    EXPECT_EQ(d.widget()->size(), QSize(300, 195));
-    EXPECT_EQ(d.controlWidget(11)->geometry(), QRect(90, 16, 90, 22));
-    EXPECT_EQ(d.controlWidget(20)->geometry(), QRect(15, 81, 60, 16));
+    EXPECT_EQ(d.widget()->size(), QSize(791, 89));
+    EXPECT_EQ(d.controlWidget(1)->geometry(), QRect(8, 33, 50, 23));
+    EXPECT_EQ(d.controlWidget(2)->geometry(), QRect(5, 5, 11, 11));
+    EXPECT_EQ(d.controlWidget(3)->geometry(), QRect(3, 13, 6, 13));
+    d.DestroyWindow();
 }
 
 TEST(Lectura, WholeNumbers)
@@ -251,6 +276,108 @@ TEST(Teclas, EnterPressesTheDefaultButtonEscapeAndTheCloseBoxCancel)
         EXPECT_FALSE(d.isOpen());
         EXPECT_EQ(d.result(), IDOK);
     }
+}
+
+namespace {
+// A disabled default button, a text and a group box, which take no focus,
+// then a group of two radios, an edit and a push button; the initialisation
+// may change them and place the focus itself.
+class Enfoque : public CDialog {
+public:
+    Enfoque() : CDialog(plantilla()) { ON_BN_CLICKED(2, &Enfoque::OnOtro); }
+    static const DialogTemplate& plantilla()
+    {
+        static const DialogTemplate t{505, "Enfoque", 150, 100, DS_SYSMENU,
+            {
+                {1, ControlKind::DefPushButton, "&Aceptar", 10, 75, 50, 14, WS_DISABLED, {}},
+                {-1, ControlKind::Text, "Rótulo", 10, 5, 60, 10, 0, {}},
+                {-1, ControlKind::GroupBox, "Grupo", 5, 15, 70, 40, 0, {}},
+                {20, ControlKind::Radio, "Uno", 10, 25, 40, 10, WS_GROUP, {}},
+                {21, ControlKind::Radio, "Dos", 10, 37, 40, 10, 0, {}},
+                {30, ControlKind::Edit, "", 80, 25, 40, 14, 0, {}},
+                {2, ControlKind::PushButton, "&Otro", 80, 75, 50, 14, 0, {}},
+            }};
+        return t;
+    }
+    int radio = 1;
+    std::string texto = "12";
+    std::function<BOOL(Enfoque&)> inicio;
+    int otros = 0;
+    void OnOtro() { ++otros; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        return inicio ? inicio(*this) : TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, 20, radio);
+        DDX_Text(pDX, 30, texto);
+    }
+};
+
+void apaga(CDialog& d, std::initializer_list<int> ids, bool ocultar)
+{
+    for (int id : ids) {
+        if (ocultar)
+            d.GetDlgItem(id)->ShowWindow(SW_HIDE);
+        else
+            d.GetDlgItem(id)->EnableWindow(false);
+    }
+}
+} // namespace
+
+// The first control in template order that takes the tab key, shown and
+// enabled, has the focus when the dialog opens; a group of radios at its
+// checked button. An initialisation that returns FALSE keeps its own.
+TEST(Enfoque, ADialogOpensOnItsFirstControlThatTakesTheTabKey)
+{
+    struct Caso {
+        const char* nombre;
+        int radio;
+        std::function<BOOL(Enfoque&)> inicio;
+        int enfocado;
+    } casos[] = {
+        {"the checked radio", 1, {}, 21},
+        {"no radio checked", -1, {}, 20},
+        {"radios hidden", 1, [](Enfoque& d) { apaga(d, {20, 21}, true); return TRUE; }, 30},
+        {"radios and edit disabled", 1, [](Enfoque& d) { apaga(d, {20, 21, 30}, false); return TRUE; }, 2},
+        {"placed by the dialog", 1, [](Enfoque& d) { d.GetDlgItem(2)->SetFocus(); return FALSE; }, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Enfoque d;
+        d.radio = c.radio;
+        d.inicio = c.inicio;
+        d.Create();
+        settle();
+        ASSERT_NE(d.widget()->focusWidget(), nullptr);
+        EXPECT_EQ(d.widget()->focusWidget(), d.controlWidget(c.enfocado));
+        if (c.enfocado == 30) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(d.controlWidget(30))->selectedText(), "12");
+        }
+        d.DestroyWindow();
+    }
+}
+
+// Enter on the radio that has the focus, with the default button disabled,
+// does nothing; on a push button that has it, clicks that button.
+TEST(Enfoque, EnterWithTheDefaultButtonDisabledDoesNothing)
+{
+    Enfoque d;
+    d.Create();
+    settle();
+    ASSERT_EQ(d.widget()->focusWidget(), d.controlWidget(21));
+    QTest::keyClick(d.controlWidget(21), Qt::Key_Return);
+    EXPECT_TRUE(d.isOpen());
+    EXPECT_EQ(d.otros, 0);
+    d.controlWidget(2)->setFocus();
+    QTest::keyClick(d.controlWidget(2), Qt::Key_Return);
+    EXPECT_EQ(d.otros, 1);
+    EXPECT_TRUE(d.isOpen());
+    d.DestroyWindow();
 }
 
 TEST(Deslizador, OnlyTheStudentsMovesNotify)
@@ -625,6 +752,23 @@ TEST(Pintura, ABackgroundWiderThanTheDialogIsTheDialogsOwnGround)
     d.widget()->repaint();
     d.widget()->repaint(QRect(95, 20, 10, 10)); // under the second picture alone
     EXPECT_EQ(d.vistas, (std::vector<bool>{true, false}));
+    d.DestroyWindow();
+}
+
+// An icon shows its picture, whatever its size, at the desktop's large-icon
+// size at the place of its control; the control's own size is not the
+// icon's.
+TEST(Mapas, AnIconShowsItsPictureAtThirtyTwoByThirtyTwoAtItsPlace)
+{
+    static const DialogTemplate t{506, "Icono", 217, 55, DS_SYSMENU,
+        {{7, ControlKind::Icon, "#911", 11, 17, 20, 20, 0, {}}}, {{911, ":/pruebas/cuadro"}}};
+    CDialog d(t);
+    d.Create();
+    auto* icono = qobject_cast<QLabel*>(d.controlWidget(7));
+    ASSERT_NE(icono, nullptr);
+    EXPECT_EQ(icono->geometry(), QRect(17, 28, 32, 32));
+    EXPECT_EQ(icono->pixmap().size(), QSize(32, 32)); // from a picture of 156 x 98
+    EXPECT_EQ(icono->pixmap().toImage().pixelColor(31, 31), QColor(200, 40, 30));
     d.DestroyWindow();
 }
 

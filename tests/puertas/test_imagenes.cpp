@@ -2,6 +2,7 @@
 // bitmap number of the main template has its picture at its size, and every
 // door picture joins the background it is laid on.
 #include "modules/puertas/plantillas.h"
+#include "platform/dialog.h"
 #include "platform/pictures.h"
 
 #include <QImage>
@@ -32,8 +33,14 @@ QImage imagen(int id)
     return nombre ? plat::LoadPicture(QString::fromUtf8(nombre)).toImage().convertToFormat(kFormato) : QImage();
 }
 
-// Door pictures lie at (45, 6), (270, 6) and (495, 6) of the background.
-const QPoint kOrigen[3] = {{45, 6}, {270, 6}, {495, 6}};
+// Where door d (0 to 2) lies on the background: its control's place.
+QPoint origen(int d)
+{
+    for (const ControlDef& c : PlantillaPrincipal().controls)
+        if (c.id == IdPuerta(d + 1))
+            return {DluToPixelsX(c.x), DluToPixelsY(c.y)};
+    return {};
+}
 
 } // namespace
 
@@ -68,7 +75,7 @@ TEST(Imagenes, DoorPicturesJoinTheBackgroundWithoutASeam)
     const QImage fondo = imagen(IDB_FONDO);
     for (int d = 0; d < 3; ++d) {
         SCOPED_TRACE(d + 1);
-        const QPoint o = kOrigen[d];
+        const QPoint o = origen(d);
         for (int primera : {IDB_CERRADA_1, IDB_ELEGIDA_1, IDB_PRESENTADOR_1, IDB_PREMIO_1, IDB_SINPREMIO_1}) {
             const QImage puerta = imagen(primera + d);
             const bool cerrada = primera == IDB_CERRADA_1;

@@ -409,7 +409,7 @@ TEST_F(Principal, TheAboutBoxNamesPuertasWhateverTheProgramsFileIsCalled)
         for (const ControlDef& c : d.dialogTemplate().controls) {
             if (c.kind == ControlKind::Text)
                 texto = c.text;
-            if (c.kind == ControlKind::Picture)
+            if (c.kind == ControlKind::Icon)
                 icono = c.text;
         }
         click(d, IDOK);
