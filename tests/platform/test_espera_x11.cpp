@@ -128,6 +128,12 @@ TEST(EsperaX11, AClickDuringAWaitIsTakenAsSoonAsTheWaitEnds)
         GTEST_SKIP() << "no Xvfb on this machine";
     setenv("DISPLAY", servidor.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Under X, Qt's accessibility bridge asks for the session bus; with no
+    // bus given, the D-Bus library forks a helper to start one, and a child
+    // forked from a process whose other threads hold the allocator's lock
+    // (as under the sanitizers) can wait for ever. A bus that refuses at
+    // once keeps the fork away; the wait under test has nothing to do with it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pelvanto-bus", 1);
     int argc = 1;
     char nombre[] = "test_espera_x11";
     char* argv[] = {nombre, nullptr};
