@@ -225,21 +225,33 @@ std::string hiddenName(const std::string& name)
     return hidden;
 }
 
+// Tries make(hidden) on hidden names beside `name` until one is not taken
+// (make fails with EEXIST on a taken one); the name it made, or none.
+template <class Make>
+std::optional<std::string> onHiddenName(const std::string& name, Make make)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string candidate = hiddenName(name);
+        if (make(candidate))
+            return candidate;
+        if (errno != EEXIST)
+            break;
+    }
+    return std::nullopt;
+}
+
 // A new named file beside `name`, created with O_EXCL and the mode 0666, so
 // that the umask and the folder's default ACL apply as to any new file.
 int createNamed(int folder, const std::string& name, std::string& created)
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        std::string candidate = hiddenName(name);
-        const int fd = ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            created = std::move(candidate);
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    return -1;
+    int fd = -1;
+    const std::optional<std::string> made = onHiddenName(name, [&](const std::string& hidden) {
+        fd = ::openat(folder, hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    if (made)
+        created = *made;
+    return fd;
 }
 
 // Gives the unnamed file fd the name `name` in folder; fails with EEXIST
@@ -379,16 +391,12 @@ bool TextFile::commit()
 // Gives the unnamed file a hidden name to be renamed over the target.
 bool TextFile::nameUnnamedFile()
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        std::string candidate = hiddenName(name_);
-        if (linkUnnamed(fd_, folder_, candidate)) {
-            temporary_ = std::move(candidate);
-            return true;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    return copyToNamedFile();
+    const std::optional<std::string> made
+        = onHiddenName(name_, [&](const std::string& hidden) { return linkUnnamed(fd_, folder_, hidden); });
+    if (!made)
+        return copyToNamedFile();
+    temporary_ = *made;
+    return true;
 }
 
 // Where the system cannot name an unnamed file, its bytes are copied into a
