@@ -99,9 +99,10 @@ void CPSucesos::OnOK()
         return;
     }
     MessageBox(*e);
-    if (e->caption == "ERROR 1101")
+    // A refused event number or count goes back to what it was.
+    if (e->text == kTextoError1101)
         m_nK = kAntes;
-    else if (e->caption == "ERROR 1102")
+    else if (e->text == kTextoError1102)
         m_nN = nAntes;
     EscribeReparto(g_aSuceso4Edicion);
     UpdateData(FALSE);
